@@ -1,0 +1,28 @@
+# Installs the Debian packages named in the arguments that are not installed yet.
+# Sourced by ./test and ./play; apt runs only when something is missing.
+marchlines_require_packages() {
+  local missing=()
+  local pkg
+  for pkg in "$@"; do
+    if ! dpkg-query -W -f='${Status}' "$pkg" 2>/dev/null | grep -q 'install ok installed'; then
+      missing+=("$pkg")
+    fi
+  done
+  [ ${#missing[@]} -eq 0 ] && return 0
+  echo "Installing missing packages: ${missing[*]}"
+  local sudo=()
+  [ "$(id -u)" -ne 0 ] && sudo=(sudo)
+  "${sudo[@]}" apt-get update -qq &&
+    DEBIAN_FRONTEND=noninteractive "${sudo[@]}" apt-get install -y -qq --no-install-recommends "${missing[@]}"
+}
+
+MARCHLINES_BUILD_PACKAGES=(cmake ninja-build g++ ccache pkg-config
+  nlohmann-json3-dev libfmt-dev libglm-dev libstb-dev libcli11-dev
+  libgtest-dev libgmock-dev libbenchmark-dev libbox2d-dev)
+MARCHLINES_WEB_PACKAGES=(emscripten nodejs)
+
+marchlines_jobs() {
+  local n
+  n=$(nproc 2>/dev/null || echo 2)
+  echo "$n"
+}
