@@ -22,9 +22,9 @@ constexpr uint8_t kPhaseBits[3] = {1, 2, 4};  // Component::Phase
 
 World::World()
     : physics_(std::make_unique<Physics>(*this)),
-      tweens_(std::make_unique<TweenManager>()),
-      input_(std::make_unique<Input>()),
-      tasks_(std::make_unique<TaskScheduler>(time_)),
+      tweens_(std::make_unique<TweenManager>(*this)),
+      input_(std::make_unique<Input>(*this)),
+      tasks_(std::make_unique<TaskScheduler>(*this)),
       watches_(std::make_unique<WatchList>()),
       previousCurrent_(currentWorld) {
     currentWorld = this;

@@ -12,7 +12,7 @@ public:
     void Step(float dt) {}
 
 private:
-    World& world_;
+    [[maybe_unused]] World& world_;
 };
 
 }  // namespace Engine

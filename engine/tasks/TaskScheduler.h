@@ -2,18 +2,18 @@
 
 namespace Engine {
 
-class Time;
+class World;
 
 // Resumes the waiting coroutines of one world on its frame loop.
 class TaskScheduler {
 public:
-    explicit TaskScheduler(const Time& time) : time_(time) {}
+    explicit TaskScheduler(World& world) : world_(world) {}
     void Tick() {}
     // Ends every waiting flow with a cancellation error (the world is going away).
     void Shutdown() {}
 
 private:
-    const Time& time_;
+    [[maybe_unused]] World& world_;
 };
 
 }  // namespace Engine
