@@ -9,11 +9,21 @@ Component::Component(const Component& other) : Object(other), enabled_(other.ena
 
 Component::~Component() = default;
 
-Transform& Component::GetTransform() const { return gameObject_->GetTransform(); }
-World& Component::GetWorld() const { return gameObject_->GetWorld(); }
-const std::string& Component::Name() const { return gameObject_->Name(); }
-const std::string& Component::Tag() const { return gameObject_->Tag(); }
-bool Component::CompareTag(std::string_view tag) const { return gameObject_->CompareTag(tag); }
+Transform& Component::GetTransform() const {
+    return gameObject_->GetTransform();
+}
+World& Component::GetWorld() const {
+    return gameObject_->GetWorld();
+}
+const std::string& Component::Name() const {
+    return gameObject_->Name();
+}
+const std::string& Component::Tag() const {
+    return gameObject_->Tag();
+}
+bool Component::CompareTag(std::string_view tag) const {
+    return gameObject_->CompareTag(tag);
+}
 
 void Component::SetEnabled(bool enabled) {
     if (enabled_ == enabled || destroyed_) return;

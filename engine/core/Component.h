@@ -1,5 +1,6 @@
 #pragma once
 
+#include <memory>
 #include <string>
 
 #include "engine/core/Object.h"
@@ -37,7 +38,10 @@ public:
     bool IsActiveAndEnabled() const { return enableDelivered_; }
 
     // Subscriptions that end when this component is destroyed.
-    CompositeDisposable& Disposables() { return disposables_; }
+    CompositeDisposable& Disposables() {
+        if (!disposables_) disposables_ = std::make_unique<CompositeDisposable>();
+        return *disposables_;
+    }
 
     template <class T>
     T* GetComponent() const;
@@ -71,9 +75,10 @@ private:
     bool startQueued_ = false;
     bool enableDelivered_ = false;
     bool destroyed_ = false;
+    bool objectDestroying_ = false;  // mirrors the object's flag, read in the hot loop
     uint8_t unusedPhases_ = 0;
     int listIndex_[3] = {-1, -1, -1};
-    CompositeDisposable disposables_;
+    std::unique_ptr<CompositeDisposable> disposables_;  // made on first use: most never need one
     // Lets a GameObject copy a component of the exact derived type when instantiating.
     Component* (*cloner_)(const Component&) = nullptr;
 };

@@ -51,10 +51,16 @@ GameObject& GameObject::Create(std::string name, GameObject* parent) {
     return World::Current().CreateGameObject(std::move(name), parent);
 }
 
-GameObject* GameObject::Find(std::string_view name) { return World::Current().Find(name); }
+GameObject* GameObject::Find(std::string_view name) {
+    return World::Current().Find(name);
+}
 
-void GameObject::Destroy(GameObject& object) { object.world_->Destroy(object); }
-void GameObject::Destroy(Component& component) { component.GetWorld().Destroy(component); }
+void GameObject::Destroy(GameObject& object) {
+    object.world_->Destroy(object);
+}
+void GameObject::Destroy(Component& component) {
+    component.GetWorld().Destroy(component);
+}
 
 Scene* GameObject::GetScene() const {
     const GameObject* o = this;
@@ -62,7 +68,9 @@ Scene* GameObject::GetScene() const {
     return o->scene_;
 }
 
-void GameObject::SetLayer(int layer) { layer_ = std::clamp(layer, 0, 31); }
+void GameObject::SetLayer(int layer) {
+    layer_ = std::clamp(layer, 0, 31);
+}
 
 void GameObject::SetActive(bool active) {
     if (activeSelf_ == active) return;
@@ -97,6 +105,7 @@ void GameObject::UpdateActiveInHierarchy(bool parentActive) {
 void GameObject::AttachComponent(std::unique_ptr<Component> component) {
     Component& c = *component;
     c.gameObject_ = this;
+    c.objectDestroying_ = destroying_;
     components_.push_back(std::move(component));
     if (activeInHierarchy_) world_->ComponentActivated(c);
 }

@@ -65,7 +65,9 @@ void Transform::SetLocalScale(const glm::vec3& s) {
     localScale_ = s;
     MarkDirty();
 }
-glm::vec3 Transform::LocalEulerAngles() const { return QuatToEuler(localRotation_); }
+glm::vec3 Transform::LocalEulerAngles() const {
+    return QuatToEuler(localRotation_);
+}
 void Transform::SetLocalEulerAngles(const glm::vec3& degrees) {
     SetLocalRotation(EulerToQuat(degrees));
 }
@@ -73,8 +75,7 @@ void Transform::SetLocalEulerAngles(const glm::vec3& degrees) {
 const glm::mat4& Transform::LocalToWorldMatrix() const {
     if (worldDirty_) {
         glm::mat4 local = glm::translate(glm::mat4(1.0f), localPosition_) *
-                          glm::mat4_cast(localRotation_) *
-                          glm::scale(glm::mat4(1.0f), localScale_);
+                          glm::mat4_cast(localRotation_) * glm::scale(glm::mat4(1.0f), localScale_);
         Transform* parent = Parent();
         world_ = parent ? parent->LocalToWorldMatrix() * local : local;
         worldDirty_ = false;
@@ -82,9 +83,13 @@ const glm::mat4& Transform::LocalToWorldMatrix() const {
     return world_;
 }
 
-glm::mat4 Transform::WorldToLocalMatrix() const { return glm::inverse(LocalToWorldMatrix()); }
+glm::mat4 Transform::WorldToLocalMatrix() const {
+    return glm::inverse(LocalToWorldMatrix());
+}
 
-glm::vec3 Transform::Position() const { return glm::vec3(LocalToWorldMatrix()[3]); }
+glm::vec3 Transform::Position() const {
+    return glm::vec3(LocalToWorldMatrix()[3]);
+}
 
 glm::quat Transform::Rotation() const {
     glm::quat q = localRotation_;
@@ -92,7 +97,9 @@ glm::quat Transform::Rotation() const {
     return q;
 }
 
-glm::vec3 Transform::EulerAngles() const { return QuatToEuler(Rotation()); }
+glm::vec3 Transform::EulerAngles() const {
+    return QuatToEuler(Rotation());
+}
 
 glm::vec3 Transform::LossyScale() const {
     glm::vec3 s = localScale_;
@@ -110,16 +117,24 @@ void Transform::SetRotation(const glm::quat& q) {
     SetLocalRotation(parent ? glm::inverse(parent->Rotation()) * q : q);
 }
 
-void Transform::SetEulerAngles(const glm::vec3& degrees) { SetRotation(EulerToQuat(degrees)); }
+void Transform::SetEulerAngles(const glm::vec3& degrees) {
+    SetRotation(EulerToQuat(degrees));
+}
 
 void Transform::SetPositionAndRotation(const glm::vec3& p, const glm::quat& q) {
     SetPosition(p);
     SetRotation(q);
 }
 
-glm::vec3 Transform::Forward() const { return Rotation() * kForward; }
-glm::vec3 Transform::Right() const { return Rotation() * kRight; }
-glm::vec3 Transform::Up() const { return Rotation() * kUp; }
+glm::vec3 Transform::Forward() const {
+    return Rotation() * kForward;
+}
+glm::vec3 Transform::Right() const {
+    return Rotation() * kRight;
+}
+glm::vec3 Transform::Up() const {
+    return Rotation() * kUp;
+}
 
 glm::vec3 Transform::TransformPoint(const glm::vec3& p) const {
     return glm::vec3(LocalToWorldMatrix() * glm::vec4(p, 1.0f));
@@ -127,7 +142,9 @@ glm::vec3 Transform::TransformPoint(const glm::vec3& p) const {
 glm::vec3 Transform::InverseTransformPoint(const glm::vec3& p) const {
     return glm::vec3(WorldToLocalMatrix() * glm::vec4(p, 1.0f));
 }
-glm::vec3 Transform::TransformDirection(const glm::vec3& d) const { return Rotation() * d; }
+glm::vec3 Transform::TransformDirection(const glm::vec3& d) const {
+    return Rotation() * d;
+}
 glm::vec3 Transform::InverseTransformDirection(const glm::vec3& d) const {
     return glm::inverse(Rotation()) * d;
 }
@@ -174,7 +191,9 @@ void Transform::SetParent(Transform* parent, bool worldPositionStays) {
     }
 }
 
-std::size_t Transform::ChildCount() const { return owner_->children_.size(); }
+std::size_t Transform::ChildCount() const {
+    return owner_->children_.size();
+}
 Transform& Transform::GetChild(std::size_t index) const {
     return owner_->children_.at(index)->transform_;
 }

@@ -45,8 +45,12 @@ World::~World() {
     if (currentWorld == this) currentWorld = previousCurrent_;
 }
 
-World& World::Current() { return *currentWorld; }
-bool World::HasCurrent() { return currentWorld != nullptr; }
+World& World::Current() {
+    return *currentWorld;
+}
+bool World::HasCurrent() {
+    return currentWorld != nullptr;
+}
 
 void World::Step(double frameTime) {
     if (frameTime < 0.0) frameTime = 0.0;
@@ -88,18 +92,27 @@ void World::RunPhase(int phase) {
     auto& list = phaseLists_[phase];
     if (phaseDirty_[phase]) {
         std::erase(list, nullptr);
-        for (std::size_t i = 0; i < list.size(); ++i) list[i]->listIndex_[phase] = static_cast<int>(i);
+        for (std::size_t i = 0; i < list.size(); ++i)
+            list[i]->listIndex_[phase] = static_cast<int>(i);
         phaseDirty_[phase] = false;
     }
     const uint8_t bit = kPhaseBits[phase];
     const std::size_t count = list.size();
     for (std::size_t i = 0; i < count; ++i) {
+        // Components are scattered on the heap; fetch ahead of the virtual calls.
+        if (i + 8 < count) __builtin_prefetch(list[i + 8]);
         Component* c = list[i];
-        if (!c || c->gameObject_->destroying_) continue;
+        if (!c || c->objectDestroying_) continue;
         switch (phase) {
-            case kPhaseUpdate: c->Update(); break;
-            case kPhaseFixed: c->FixedUpdate(); break;
-            default: c->LateUpdate(); break;
+            case kPhaseUpdate:
+                c->Update();
+                break;
+            case kPhaseFixed:
+                c->FixedUpdate();
+                break;
+            default:
+                c->LateUpdate();
+                break;
         }
         if ((c->unusedPhases_ & bit) && list[i] == c) {
             list[i] = nullptr;
@@ -182,6 +195,14 @@ GameObject& World::CreateGameObject(std::string name, GameObject* parent) {
     return ref;
 }
 
+GameObject& World::CreateTemplate(std::string name) {
+    Scene* active = activeScene_;
+    activeScene_ = templateScene_;
+    GameObject& object = CreateGameObject(std::move(name));
+    activeScene_ = active;
+    return object;
+}
+
 namespace {
 GameObject* FindIn(GameObject& object, std::string_view name) {
     if (!object.ActiveInHierarchy()) return nullptr;
@@ -212,7 +233,10 @@ void World::Destroy(GameObject& object) {
     if (object.destroying_) return;
     std::vector<GameObject*> tree;
     MarkDestroying(object, tree);
-    for (GameObject* o : tree) o->destroying_ = true;
+    for (GameObject* o : tree) {
+        o->destroying_ = true;
+        for (auto& c : o->components_) c->objectDestroying_ = true;
+    }
     destroyQueue_.emplace_back(object);
 }
 
@@ -226,7 +250,7 @@ void World::DestroyTree(GameObject& object) {
         if (c->destroyed_) continue;
         if (c->awoken_) c->OnDestroy();
         c->destroyed_ = true;
-        c->disposables_.Dispose();
+        if (c->disposables_) c->disposables_->Dispose();
     }
     for (std::size_t i = 0; i < object.children_.size(); ++i) DestroyTree(*object.children_[i]);
     object.disposables_.Dispose();
@@ -257,7 +281,7 @@ void World::FlushDestroys() {
             ComponentDeactivated(*c);
             if (c->awoken_) c->OnDestroy();
             c->destroyed_ = true;
-            c->disposables_.Dispose();
+            if (c->disposables_) c->disposables_->Dispose();
             c->MarkDead();
             for (auto& entry : startQueue_)
                 if (entry == c) entry = nullptr;
@@ -356,6 +380,5 @@ std::vector<Scene*> World::LoadedScenes() const {
         if (s->loaded_ && !s->dormant_) out.push_back(s.get());
     return out;
 }
-
 
 }  // namespace Engine

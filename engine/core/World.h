@@ -61,6 +61,8 @@ public:
 
     // --- objects and scenes
     GameObject& CreateGameObject(std::string name, GameObject* parent = nullptr);
+    // A root object in the template scene: it never runs; instantiate copies of it.
+    GameObject& CreateTemplate(std::string name);
     GameObject* Find(std::string_view name) const;
     void Destroy(GameObject& object);
     void Destroy(Component& component);
@@ -82,7 +84,6 @@ public:
     Scene& PersistentScene() const { return *persistentScene_; }
     // Never active: templates live here until instantiated.
     Scene& TemplateScene() const { return *templateScene_; }
-
 
 private:
     friend class GameObject;

@@ -6,6 +6,7 @@ void WatchList::PollAll() {
     polling_ = true;
     const std::size_t count = watches_.size();
     for (std::size_t i = 0; i < count; ++i) {
+        if (i + 8 < count) __builtin_prefetch(watches_[i + 8].get());
         Watch* w = watches_[i].get();
         if (!w->alive) continue;
         if (w->owner && !w->owner->alive) {

@@ -41,7 +41,8 @@ namespace detail {
 template <class Getter, class Callback>
 struct ValueWatch final : WatchList::Watch {
     using Value = std::decay_t<std::invoke_result_t<Getter&>>;
-    ValueWatch(Getter g, Callback c) : getter(std::move(g)), callback(std::move(c)), last(getter()) {}
+    ValueWatch(Getter g, Callback c)
+        : getter(std::move(g)), callback(std::move(c)), last(getter()) {}
     void Poll() override {
         Value v = getter();
         if (v == last) return;
@@ -60,7 +61,7 @@ template <class Getter, class Callback>
 Disposable ObserveEveryValueChanged(WatchList& list, Getter getter, Callback callback,
                                     const Object* owner = nullptr) {
     auto watch = std::make_shared<detail::ValueWatch<Getter, Callback>>(std::move(getter),
-                                                                         std::move(callback));
+                                                                        std::move(callback));
     if (owner) watch->owner = owner->LifeHandle();
     auto* raw = watch.get();
     Disposable d = list.Add(std::move(watch));

@@ -41,11 +41,7 @@ public:
         }
         if (--state->dispatching == 0) state->CompactIfNeeded();
     }
-    void OnNext() const
-        requires std::is_same_v<T, Unit>
-    {
-        OnNext(Unit{});
-    }
+    void OnNext() const requires std::is_same_v<T, Unit> { OnNext(Unit{}); }
 
     bool HasObservers() const {
         for (const auto& s : state_->slots)

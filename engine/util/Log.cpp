@@ -11,11 +11,16 @@ LogCapture* activeCapture = nullptr;
 
 const char* LevelName(LogLevel level) {
     switch (level) {
-        case LogLevel::Debug: return "debug";
-        case LogLevel::Info: return "info";
-        case LogLevel::Warning: return "warning";
-        case LogLevel::Error: return "error";
-        case LogLevel::Off: break;
+        case LogLevel::Debug:
+            return "debug";
+        case LogLevel::Info:
+            return "info";
+        case LogLevel::Warning:
+            return "warning";
+        case LogLevel::Error:
+            return "error";
+        case LogLevel::Off:
+            break;
     }
     return "";
 }
@@ -33,12 +38,22 @@ void Log::Write(LogLevel level, std::string_view message) {
                  message.data());
 }
 
-void Log::SetLevel(LogLevel level) { currentLevel = level; }
-LogLevel Log::Level() { return currentLevel; }
-void Log::SetSink(Sink sink) { customSink = std::move(sink); }
+void Log::SetLevel(LogLevel level) {
+    currentLevel = level;
+}
+LogLevel Log::Level() {
+    return currentLevel;
+}
+void Log::SetSink(Sink sink) {
+    customSink = std::move(sink);
+}
 
-LogCapture::LogCapture() : previous_(activeCapture) { activeCapture = this; }
-LogCapture::~LogCapture() { activeCapture = previous_; }
+LogCapture::LogCapture() : previous_(activeCapture) {
+    activeCapture = this;
+}
+LogCapture::~LogCapture() {
+    activeCapture = previous_;
+}
 
 bool LogCapture::Contains(std::string_view text, LogLevel atLeast) const {
     for (const auto& e : entries_)

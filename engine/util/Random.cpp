@@ -40,6 +40,8 @@ float Random::Value() {
     return static_cast<float>(NextUInt() >> 8) / static_cast<float>(kMax);
 }
 
-float Random::Range(float min, float max) { return min + (max - min) * Value(); }
+float Random::Range(float min, float max) {
+    return min + (max - min) * Value();
+}
 
 }  // namespace Engine
