@@ -2,6 +2,10 @@
 
 #include <cstdio>
 
+#ifdef __EMSCRIPTEN__
+#include <emscripten/emscripten.h>
+#endif
+
 namespace Engine {
 namespace {
 
@@ -34,8 +38,16 @@ void Log::Write(LogLevel level, std::string_view message) {
         customSink(level, message);
         return;
     }
+#ifdef __EMSCRIPTEN__
+    int flags = EM_LOG_CONSOLE;
+    if (level == LogLevel::Warning) flags |= EM_LOG_WARN;
+    if (level == LogLevel::Error) flags |= EM_LOG_ERROR;
+    emscripten_log(flags, "[%s] %.*s", LevelName(level), static_cast<int>(message.size()),
+                   message.data());
+#else
     std::fprintf(stderr, "[%s] %.*s\n", LevelName(level), static_cast<int>(message.size()),
                  message.data());
+#endif
 }
 
 void Log::SetLevel(LogLevel level) {

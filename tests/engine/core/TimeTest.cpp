@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include "engine/backend/headless/HeadlessDriver.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/World.h"
 
@@ -93,6 +94,23 @@ TEST(Random, RangesAndDeterminism) {
     EXPECT_EQ(a.Range(5, 2), 5);
     Random c(7);
     EXPECT_NE(Random(42).NextUInt(), c.NextUInt());
+}
+
+}  // namespace
+}  // namespace Engine
+
+namespace Engine {
+namespace {
+
+TEST(HeadlessDriver, StepsWithAFixedFrameTime) {
+    World world;
+    HeadlessDriver driver(world);
+    driver.RunSeconds(1.0);
+    EXPECT_EQ(world.GetTime().FrameCount(), 60u);
+    EXPECT_NEAR(world.GetTime().RealTime(), 1.0, 1e-9);
+    EXPECT_TRUE(driver.RunUntil([&] { return world.GetTime().FrameCount() == 65; }, 10));
+    EXPECT_FALSE(driver.RunUntil([] { return false; }, 3));
+    EXPECT_EQ(world.GetTime().FrameCount(), 68u);
 }
 
 }  // namespace
