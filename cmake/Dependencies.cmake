@@ -11,6 +11,11 @@ foreach(lib nlohmann glm stb fmt CLI)
   endif()
 endforeach()
 
+# cpp-httplib is one header; only the desktop build uses it.
+if(NOT EMSCRIPTEN AND EXISTS /usr/include/httplib.h AND NOT EXISTS ${MARCHLINES_SHIM_INCLUDE}/httplib.h)
+  file(CREATE_LINK /usr/include/httplib.h ${MARCHLINES_SHIM_INCLUDE}/httplib.h SYMBOLIC)
+endif()
+
 add_library(marchlines_headers INTERFACE)
 target_include_directories(marchlines_headers SYSTEM INTERFACE ${MARCHLINES_SHIM_INCLUDE})
 target_compile_definitions(marchlines_headers INTERFACE

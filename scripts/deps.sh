@@ -18,7 +18,7 @@ marchlines_require_packages() {
 
 MARCHLINES_BUILD_PACKAGES=(cmake ninja-build g++ ccache pkg-config
   nlohmann-json3-dev libfmt-dev libglm-dev libstb-dev libcli11-dev
-  libgtest-dev libgmock-dev libbenchmark-dev libbox2d-dev)
+  libgtest-dev libgmock-dev libbenchmark-dev libbox2d-dev libcpp-httplib-dev)
 MARCHLINES_WEB_PACKAGES=(emscripten nodejs)
 
 marchlines_jobs() {
