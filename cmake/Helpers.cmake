@@ -27,4 +27,6 @@ function(marchlines_test_suite name dir)
     target_link_options(${name} PRIVATE -sEXIT_RUNTIME=1 -sNODERAWFS=0)
   endif()
   add_test(NAME ${name} COMMAND ${name} --gtest_brief=1)
+  # A hung test must fail the run, not stall CI.
+  set_tests_properties(${name} PROPERTIES TIMEOUT 600)
 endfunction()

@@ -1,0 +1,88 @@
+#include "services/TolvekWrapper.h"
+
+#include "engine/core/GameObject.h"
+#include "engine/core/World.h"
+#include "services/InitProviderMock.h"
+#include "services/InitProviderVornik.h"
+
+namespace Tolvek {
+namespace {
+
+struct State {
+    ProviderKind kind = ProviderKind::Vornik;
+    Engine::Ref<Engine::Component> component;
+    InitProviderBase* providers = nullptr;
+    bool isInited = false;
+    Engine::Disposable onInited;
+};
+
+State& S() {
+    static State state;
+    return state;
+}
+
+InitProviderBase* Live() {
+    return S().component ? S().providers : nullptr;
+}
+
+}  // namespace
+
+void TolvekWrapper::Init() {
+    if (S().isInited || Live()) return;
+    auto& world = Engine::World::Current();
+    auto& object = world.CreateGameObject("TolvekWrapper");
+    // The splash scene that starts the services is unloaded soon after.
+    world.DontDestroyOnLoad(object);
+    Initialize(object);
+}
+
+void TolvekWrapper::Initialize(Engine::GameObject& obj) {
+    if (Live()) return;
+    InitProviderBase* provider = nullptr;
+    if (S().kind == ProviderKind::Mock)
+        provider = &obj.AddComponent<InitProviderMock>();
+    else
+        provider = &obj.AddComponent<InitProviderVornik>();
+    S().providers = provider;
+    S().component.Reset(provider);
+    S().onInited = provider->OnInited().Subscribe([](Engine::Unit) { S().isInited = true; });
+    provider->Init();
+}
+
+bool TolvekWrapper::IsInited() {
+    return S().isInited;
+}
+
+IInitializerProvider* TolvekWrapper::Providers() {
+    return Live();
+}
+
+#define TOLVEK_FORWARD(Type, Name, Getter)                \
+    std::shared_ptr<Tolvek::Type> TolvekWrapper::Name() { \
+        auto* p = Live();                                 \
+        return p && S().isInited ? p->Getter() : nullptr; \
+    }
+
+TOLVEK_FORWARD(AdsManager, AdsManager, AdsManager)
+TOLVEK_FORWARD(AnalyticsManager, AnalyticsManager, AnalyticsManager)
+TOLVEK_FORWARD(LocalizationManager, LocalizationManager, LocalizationManager)
+TOLVEK_FORWARD(ConfigManager, ConfigManager, ConfigManager)
+TOLVEK_FORWARD(GDPRManager, GdprManager, GdprManager)
+TOLVEK_FORWARD(RateUs, RateUs, RateUS)
+TOLVEK_FORWARD(InternetAccessibility, InternetAccessibility, InternetAccessibility)
+
+#undef TOLVEK_FORWARD
+
+void TolvekWrapper::SetProviderKind(ProviderKind kind) {
+    S().kind = kind;
+}
+
+ProviderKind TolvekWrapper::GetProviderKind() {
+    return S().kind;
+}
+
+void TolvekWrapper::Reset() {
+    S() = State{};
+}
+
+}  // namespace Tolvek

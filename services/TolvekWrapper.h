@@ -1,0 +1,45 @@
+#pragma once
+
+#include <memory>
+
+#include "services/IInitializerProvider.h"
+#include "services/ServicesSettings.h"
+
+namespace Engine {
+class GameObject;
+}
+
+namespace Tolvek {
+
+// The game's one access point to the publisher services. The composition root picks the
+// initializer (SetProviderKind) and calls Init once; tests call Reset between cases.
+class TolvekWrapper {
+public:
+    // Starts the services on a "TolvekWrapper" object that survives scene loads, unless they
+    // are started already.
+    static void Init();
+    // Adds the chosen initializer to obj and starts it; nothing when one exists already.
+    static void Initialize(Engine::GameObject& obj);
+
+    static bool IsInited();
+    // The initializer, or nullptr before Init (or once its object is gone).
+    static IInitializerProvider* Providers();
+
+    // Empty before IsInited.
+    static std::shared_ptr<Tolvek::AdsManager> AdsManager();
+    static std::shared_ptr<Tolvek::AnalyticsManager> AnalyticsManager();
+    static std::shared_ptr<Tolvek::LocalizationManager> LocalizationManager();
+    static std::shared_ptr<Tolvek::ConfigManager> ConfigManager();
+    static std::shared_ptr<Tolvek::GDPRManager> GdprManager();
+    static std::shared_ptr<Tolvek::RateUs> RateUs();
+    static std::shared_ptr<Tolvek::InternetAccessibility> InternetAccessibility();
+
+    // Vornik: the publisher SDK and its providers; Mock: the stand-alone providers.
+    static void SetProviderKind(ProviderKind kind);
+    static ProviderKind GetProviderKind();
+
+    // Back to "not started"; the initializer's object is left to its world.
+    static void Reset();
+};
+
+}  // namespace Tolvek
