@@ -1,0 +1,22 @@
+#include "app/cli/CommandRegistry.h"
+
+#include "app/cli/CheckMapsCommand.h"
+#include "app/cli/LevelsCommand.h"
+
+namespace Cli {
+
+Command* CommandRegistry::Find(std::string_view name) const {
+    for (const auto& command : commands_)
+        if (name == command->Name()) return command.get();
+    return nullptr;
+}
+
+// Listed by hand: self-registering objects in a static library are dropped by the linker.
+CommandRegistry BuiltInCommands() {
+    CommandRegistry registry;
+    registry.Add(std::make_unique<LevelsCommand>());
+    registry.Add(std::make_unique<CheckMapsCommand>());
+    return registry;
+}
+
+}  // namespace Cli
