@@ -1,0 +1,187 @@
+#include "game/houses/Building.h"
+#include "game/houses/SelectableBuilding.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "engine/core/World.h"
+#include "engine/physics/Collider.h"
+#include "engine/render/Camera.h"
+#include "engine/tween/TweenManager.h"
+#include "game/levels/MapRecords.h"
+#include "game/player/PlayerController.h"
+#include "game/ways/TriggerRelay.h"
+#include "game/ways/WayBase.h"
+
+namespace Game::Houses {
+
+namespace {
+
+Engine::Collider& MakeCollider(Engine::GameObject& node, const Levels::ColliderShape& shape) {
+    using Kind = Levels::ColliderShape::Kind;
+    Engine::Collider* made = nullptr;
+    switch (shape.kind) {
+        case Kind::Sphere: {
+            auto& c = node.AddComponent<Engine::SphereCollider>();
+            c.SetRadius(shape.radius);
+            made = &c;
+            break;
+        }
+        case Kind::Box: {
+            auto& c = node.AddComponent<Engine::BoxCollider>();
+            c.SetSize(shape.size);
+            node.GetTransform().SetLocalEulerAngles(shape.rotation);
+            made = &c;
+            break;
+        }
+        case Kind::Capsule: {
+            auto& c = node.AddComponent<Engine::CapsuleCollider>();
+            c.SetRadius(shape.radius);
+            c.SetHeight(shape.height);
+            made = &c;
+            break;
+        }
+    }
+    made->SetCenter(shape.center);
+    made->SetTrigger(true);
+    return *made;
+}
+
+const char* TagOf(Enums::BuildingsType type) {
+    switch (type) {
+        case Enums::BuildingsType::Tower:
+            return "Tower";
+        default:
+            return "House";
+    }
+}
+
+}  // namespace
+
+void Building::ApplyBuildingRecord(const Levels::BuildingRecord& record,
+                                   Player::PlayerController* owner) {
+    buildingType = record.buildingType;
+    initialOwner.Reset(owner);
+    canBeIgnoredToWin = record.canBeIgnoredToWin;
+    coefficientByRocketTowerAttack = record.coefficientByRocketTowerAttack;
+    WayPositionNode().SetLocalPosition(record.wayPosition);
+    SpawnPositionNode().SetLocalPosition(record.spawnPosition);
+    UiPositionNode().SetLocalPosition(record.uiPosition);
+
+    Engine::GameObject& select = NodeNamed("SelectCollider").GetGameObject();
+    if (!selectCollider_) selectCollider_.Reset(&MakeCollider(select, record.selectCollider));
+    Engine::GameObject& hit = NodeNamed("HitCollider").GetGameObject();
+    hit.SetTag(TagOf(record.buildingType));
+    if (!hitCollider_) hitCollider_.Reset(&MakeCollider(hit, record.hitCollider));
+    if (!hit.GetComponent<Ways::TriggerRelay>()) hit.AddComponent<Ways::TriggerRelay>(*this);
+}
+
+Engine::Transform& Building::NodeNamed(const char* name) const {
+    Engine::Transform& self = GetGameObject().GetTransform();
+    if (Engine::Transform* t = self.Find(name)) return *t;
+    return GetWorld().CreateGameObject(name, &GetGameObject()).GetTransform();
+}
+
+Engine::Transform& Building::WayPositionNode() const {
+    return NodeNamed("WayPosition");
+}
+Engine::Transform& Building::SpawnPositionNode() const {
+    return NodeNamed("SpawnPosition");
+}
+Engine::Transform& Building::UiPositionNode() const {
+    return NodeNamed("UiPosition");
+}
+
+glm::vec3 Building::SpawnPosition() const {
+    return SpawnPositionNode().Position();
+}
+glm::vec3 Building::WayPosition() const {
+    return WayPositionNode().Position();
+}
+void Building::SetWayPosition(const glm::vec3& localPosition) {
+    WayPositionNode().SetLocalPosition(localPosition);
+}
+
+void Building::Awake() {
+    // Made now so that copies of a template find them as children.
+    WayPositionNode();
+    SpawnPositionNode();
+    UiPositionNode();
+}
+
+void Building::GetDamage(int damage) {
+    houseLevel_.SetValue(std::max(houseLevel_.Value() - damage, 0));
+}
+
+void Building::AddWay(Ways::WayBase& way) {
+    if (!addedWays_.Contains(WayRef(&way))) addedWays_.Add(WayRef(&way));
+}
+
+void Building::RemoveWay(Ways::WayBase& way) {
+    addedWays_.Remove(WayRef(&way));
+}
+
+glm::vec3 Building::GetRandomPosOnLine() {
+    if (addedWays_.Count() == 0) return WayPosition();
+    int index = GetWorld().GetRandom().Range(0, static_cast<int>(addedWays_.Count()));
+    Ways::WayBase* way = addedWays_[static_cast<std::size_t>(index)].Get();
+    return way ? way->GetPositionOnLine(*this) : WayPosition();
+}
+
+void Building::OnHouseUnderAttack(Ways::WayBase& attackWay) {
+    if (houseUnderAttack_.HasObservers()) houseUnderAttack_.OnNext({this, &attackWay});
+}
+
+bool Building::CompareSelectableCollider(const Engine::Collider* collider) const {
+    return collider && collider == selectCollider_.Get();
+}
+
+bool Building::CompareHitCollider(const Engine::Collider* obstacle) const {
+    return obstacle && obstacle == hitCollider_.Get();
+}
+
+bool Building::HasWayWith(const Building& endHouse) const {
+    return GetWayWith(endHouse) != nullptr;
+}
+
+Ways::WayBase* Building::GetWayWith(const Building& endHouse) const {
+    for (const WayRef& ref : addedWays_) {
+        Ways::WayBase* w = ref.Get();
+        if (!w) continue;
+        const Building* h1 = w->House1();
+        const Building* h2 = w->House2();
+        if ((h1 == this && h2 == &endHouse) || (h2 == this && h1 == &endHouse)) return w;
+    }
+    return nullptr;
+}
+
+void Building::UseArmagedon() {
+    float delay = armagedonLauncher_ ? armagedonLauncher_(*this) : 0.0f;
+    DrainLevel(delay);
+}
+
+void Building::DrainLevel(float blastDelay) {
+    Engine::TweenManager& tweens = GetWorld().Tweens();
+    tweens.DelayedCall(
+        blastDelay,
+        [this, &tweens] {
+            float from = static_cast<float>(houseLevel_.Value());
+            tweens.Float(
+                from, 0.0f, 1.0f,
+                [this](float v) { houseLevel_.SetValue(static_cast<int>(std::ceil(v))); }, this);
+        },
+        true, this);
+}
+
+glm::vec2 Building::ProjectToCanvas(const glm::vec3& worldPoint) const {
+    Engine::Camera* camera = Engine::Camera::Main(GetWorld());
+    if (!camera) return glm::vec2(0.0f);
+    glm::vec3 screen = camera->WorldToScreenPoint(worldPoint);
+    float w = static_cast<float>(camera->PixelWidth());
+    float h = static_cast<float>(camera->PixelHeight());
+    float coefficient = std::min(w / 1080.0f, h / 1920.0f);
+    if (!(coefficient > 0.0f)) return glm::vec2(0.0f);
+    return glm::vec2(screen.x, screen.y) / coefficient;
+}
+
+}  // namespace Game::Houses

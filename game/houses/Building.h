@@ -1,0 +1,153 @@
+#pragma once
+
+#include <functional>
+#include <string>
+
+#include <glm/vec2.hpp>
+#include <glm/vec3.hpp>
+
+#include "core/other/ReactiveProperties.h"
+#include "engine/core/Component.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/Ref.h"
+#include "engine/physics/Collider.h"
+#include "engine/reactive/ReactiveCollection.h"
+#include "engine/reactive/ReactiveProperty.h"
+#include "engine/reactive/Subject.h"
+#include "engine/tween/Tween.h"
+#include "game/Enums.h"
+
+namespace Game::Player {
+class PlayerController;
+}
+namespace Game::Ways {
+class Way;
+class WayBase;
+}  // namespace Game::Ways
+namespace Game::Warriors {
+class WarriorBase;
+}
+namespace Game::Levels {
+struct BuildingRecord;
+struct ColliderShape;
+}  // namespace Game::Levels
+
+namespace Game::Houses {
+
+class Building;
+
+struct HouseAttackEvent {
+    Building* building = nullptr;
+    Ways::WayBase* way = nullptr;
+};
+
+// A capturable object of the map: a place, an owner, an integer level and the ways that end
+// here. Its nodes are children named "WayPosition", "SpawnPosition", "UiPosition",
+// "SelectCollider" and "HitCollider" (made when missing); the hit collider's contacts come to
+// the building through a Ways::TriggerRelay.
+class Building : public Engine::Component {
+public:
+    using OwnerRef = Engine::Ref<Player::PlayerController>;
+    using WayRef = Engine::Ref<Ways::WayBase>;
+
+    // --- authored
+    Enums::BuildingsType buildingType = Enums::BuildingsType::House;
+    OwnerRef initialOwner;
+    Engine::Ref<Engine::GameObject> onGameStartParticle;  // may be empty
+    bool canBeIgnoredToWin = false;
+    float coefficientByRocketTowerAttack = 1.0f;
+
+    // Copies the shared fields of a map record (placement nodes, colliders, flags). The owner
+    // comes separately: the loader resolves it to a component.
+    void ApplyBuildingRecord(const Levels::BuildingRecord& record, Player::PlayerController* owner);
+
+    Enums::BuildingsType BuildingType() const { return buildingType; }
+    glm::vec3 SpawnPosition() const;
+    glm::vec3 WayPosition() const;
+    void SetWayPosition(const glm::vec3& localPosition);
+    bool CanBeIgnoredToWin() const { return canBeIgnoredToWin; }
+    void SetCanBeIgnoredToWin(bool value) { canBeIgnoredToWin = value; }
+    float CoefficientByRocketTowerAttack() const { return coefficientByRocketTowerAttack; }
+    bool IsExist() const { return !destroyed_; }
+
+    const Engine::ReadOnlyReactiveProperty<OwnerRef>& Owner() const { return owner_; }
+    // The current owner, or nullptr.
+    Player::PlayerController* OwnerPtr() const { return owner_.Value().Get(); }
+    const Other::ExtendedReactiveProperty<int>& HouseLevel() const { return houseLevel_; }
+    const Engine::ReadOnlyReactiveProperty<std::string>& HouseLevelText() const {
+        return houseLevelText_;
+    }
+    const Engine::ReactiveCollection<WayRef>& AddedWays() const { return addedWays_; }
+
+    Engine::Subject<HouseAttackEvent>& HouseUnderAttack() { return houseUnderAttack_; }
+    // The label view listens: the anchor may have moved.
+    Engine::Subject<Engine::Unit>& ForceUiUpdateAction() { return forceUiUpdateAction_; }
+
+    // Lowers the level by damage, never below 0; never changes the owner.
+    void GetDamage(int damage);
+    void AddWay(Ways::WayBase& way);
+    void RemoveWay(Ways::WayBase& way);
+    glm::vec3 GetRandomPosOnLine();
+    void OnHouseUnderAttack(Ways::WayBase& attackWay);
+    bool CompareSelectableCollider(const Engine::Collider* collider) const;
+    bool CompareHitCollider(const Engine::Collider* obstacle) const;
+    bool HasWayWith(const Building& endHouse) const;
+    Ways::WayBase* GetWayWith(const Building& endHouse) const;
+
+    // The bomb strike: the launcher (the strike's visual, wired by the scene) returns the delay
+    // in seconds until the blast; then the level drains to 0 over one second.
+    using ArmagedonLauncher = std::function<float(Building&)>;
+    void SetArmagedonLauncher(ArmagedonLauncher launcher) {
+        armagedonLauncher_ = std::move(launcher);
+    }
+    void UseArmagedon();
+    // After blastDelay seconds of real time the level steps down to 0 over one second.
+    void DrainLevel(float blastDelay);
+
+    virtual glm::vec2 UiPosition() const { return uiPositionDefault_; }
+    virtual bool IsSpecial() const { return false; }
+    virtual bool IsAttackHouse() const { return false; }
+    virtual bool IsDefenseHouse() const { return false; }
+    virtual void SpawnWarrior(Ways::WayBase& way) {}
+    virtual void CleanPoolObjects() {}
+    virtual void Select() {}
+    virtual void Deselect() {}
+
+    // Screen-canvas position (1080 x 1920 reference) of a world point seen by the main camera.
+    glm::vec2 ProjectToCanvas(const glm::vec3& worldPoint) const;
+
+    Engine::Collider* SelectCollider() const { return selectCollider_.Get(); }
+    Engine::Collider* HitCollider() const { return hitCollider_.Get(); }
+    void SetSelectCollider(Engine::Collider* c) { selectCollider_.Reset(c); }
+    void SetHitCollider(Engine::Collider* c) { hitCollider_.Reset(c); }
+    Engine::Transform& WayPositionNode() const;
+    Engine::Transform& SpawnPositionNode() const;
+    Engine::Transform& UiPositionNode() const;
+    // How often the building asked its debris to play (the renderer plays the effect).
+    int DebrisPlayCount() const { return debrisPlays_; }
+
+protected:
+    // What a hostile warrior that reaches the building does to it.
+    virtual void Damage(Warriors::WarriorBase& warrior) = 0;
+    void Awake() override;
+
+    Engine::Transform& NodeNamed(const char* name) const;
+    void PlayDebris() { ++debrisPlays_; }
+
+    Engine::ReactiveProperty<OwnerRef> owner_;
+    Other::ExtendedReactiveProperty<int> houseLevel_;
+    Engine::ReactiveProperty<std::string> houseLevelText_;
+    Engine::ReactiveCollection<WayRef> addedWays_;
+    bool destroyed_ = false;
+    glm::vec2 uiPositionDefault_{0.0f};
+
+private:
+    Engine::Subject<HouseAttackEvent> houseUnderAttack_;
+    Engine::Subject<Engine::Unit> forceUiUpdateAction_;
+    Engine::Ref<Engine::Collider> selectCollider_;
+    Engine::Ref<Engine::Collider> hitCollider_;
+    ArmagedonLauncher armagedonLauncher_;
+    int debrisPlays_ = 0;
+};
+
+}  // namespace Game::Houses

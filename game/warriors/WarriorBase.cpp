@@ -1,0 +1,207 @@
+#include "game/warriors/WarriorBase.h"
+
+#include <stdexcept>
+
+#include <glm/geometric.hpp>
+
+#include "core/pools/GenericPool.h"
+#include "engine/core/World.h"
+#include "engine/physics/Collider.h"
+#include "engine/tween/TransformTweens.h"
+#include "engine/tween/TweenManager.h"
+#include "game/houses/Building.h"
+#include "game/houses/SelectableBuilding.h"
+#include "game/levels/ChangedConstants.h"
+#include "game/player/PlayerController.h"
+#include "game/warriors/WarriorArt.h"
+
+namespace Game::Warriors {
+
+Engine::GameObject& WarriorBase::BuildTemplate(Engine::World& world, const std::string& name,
+                                               std::vector<WarriorStats> stats, float radius) {
+    Engine::GameObject& root = world.CreateTemplate(name);
+    root.SetTag("Warrior");
+    auto& trigger = root.AddComponent<Engine::SphereCollider>();
+    trigger.SetRadius(radius);
+    trigger.SetTrigger(true);
+    WarriorBase& warrior = root.AddComponent<WarriorBase>();
+    warrior.hitTrigger.Reset(&trigger);
+    warrior.statsSettings = std::move(stats);
+    return root;
+}
+
+void WarriorBase::Awake() {
+    scale_ = GetTransform().LocalScale();
+}
+
+void WarriorBase::OnDestroy() {
+    destroyed_ = true;
+}
+
+bool WarriorBase::CanMove() const {
+    const Engine::Collider* trigger = hitTrigger.Get();
+    return GetGameObject().ActiveInHierarchy() && trigger && trigger->Enabled();
+}
+
+void WarriorBase::OnSpawned(Houses::SelectableBuilding& startHouse, Houses::Building& endHouse,
+                            Enums::WarriorType type, Pool* pool) {
+    pool_ = pool;
+    Initialize(startHouse, endHouse, type);
+}
+
+void WarriorBase::Initialize(Houses::SelectableBuilding& startHouse, Houses::Building& endHouse,
+                             Enums::WarriorType type) {
+    savedSpeed_ = speed;
+    canDetectDetectItems_ = true;
+    dying_ = false;
+    startHouse_.Reset(&startHouse);
+    endHouse_.Reset(&endHouse);
+    isResourceMove_ = endHouse.BuildingType() == Enums::BuildingsType::Resource;
+    owner_.Reset(startHouse.OwnerPtr());
+
+    Engine::Transform& t = GetTransform();
+    const glm::vec3 from = startHouse.SpawnPosition();
+    const glm::vec3 to = endHouse.SpawnPosition();
+    t.SetPosition(from);
+    t.SetLocalScale(scale_);
+    if (glm::length(to - from) > 0.0f) t.LookAt(from + glm::normalize(to - from));
+    float r = GetWorld().GetRandom().Range(-0.3f, 0.3f);
+    t.SetLocalPosition(t.LocalPosition() + glm::vec3(r, 0.0f, -0.5f * r));
+    endPos_ = to;
+    if (auto* trigger = hitTrigger.Get()) trigger->SetEnabled(true);
+    SetStats(type);
+
+    const auto* constants = Other::ChangedConstants::Instance();
+    const Player::PlayerController* owner = owner_.Get();
+    if (constants && constants->IsSpeedUpActive() && owner &&
+        owner->PlayerType() == Enums::PlayerType::Player)
+        speed *= curSpeedCoefficient_;
+}
+
+void WarriorBase::SetStats(Enums::WarriorType type) {
+    warriorType_ = type;
+    const WarriorStats* stats = nullptr;
+    for (const WarriorStats& s : statsSettings)
+        if (s.warriorType == type) {
+            stats = &s;
+            break;
+        }
+    if (!stats) throw std::invalid_argument("Sequence contains no matching element");
+    attack_ = stats->attack;
+    defense_ = stats->defense;
+    curResourcesAmount_ = stats->resourcesAmount;
+    curStartResourcePoint_ = stats->resourceStartSpawnPoint;
+    curResourceAddPos_ = stats->resourceAddPos;
+    curSpeedCoefficient_ = stats->speedUpCoefficient;
+    damage_ = hitPoints_ = std::max(attack_, defense_);
+}
+
+void WarriorBase::FixedUpdate() {
+    if (!CanMove()) return;
+    Engine::Transform& t = GetTransform();
+    glm::vec3 pos = t.Position();
+    glm::vec3 d = endPos_ - pos;
+    float distance = glm::length(d);
+    float step = speed * GetWorld().GetTime().FixedDeltaTime();
+    t.SetPosition(distance <= step || distance == 0.0f ? endPos_ : pos + d / distance * step);
+}
+
+void WarriorBase::OnTriggerEnter(Engine::Collider& other) {
+    if (!other.CompareTag("Warrior")) return;
+    WarriorBase* enemy = other.GetGameObject().GetComponentInParent<WarriorBase>();
+    if (!enemy || enemy == this || enemy->Owner() == Owner()) return;
+    if (enemy->StartHouse() == nullptr || enemy->EndHouse() == nullptr) return;
+    if (static_cast<Houses::Building*>(enemy->StartHouse()) != EndHouse() ||
+        enemy->EndHouse() != static_cast<Houses::Building*>(StartHouse()))
+        return;
+    enemy->GetDamage(damage_);
+    PlayDeathSound();
+}
+
+void WarriorBase::GetDamage(int damage) {
+    // A dying warrior is already on its way back to the pool.
+    if (dying_) return;
+    hitPoints_ -= damage;
+    if (hitPoints_ > 0) return;
+    dying_ = true;
+    if (auto* trigger = hitTrigger.Get()) trigger->SetEnabled(false);
+    Engine::Transform& t = GetTransform();
+    animSequence_ = GetWorld().Tweens().CreateSequence();
+    animSequence_.Append(Engine::DoScale(t, scale_ * 1.2f, 0.3f))
+        .Append(Engine::DoScale(t, glm::vec3(0.0f), 0.3f))
+        .OnComplete([this] { Despawn(); });
+}
+
+void WarriorBase::Kill() {
+    if (dying_) return;
+    PlayDeathSound();
+    GetDamage(hitPoints_);
+}
+
+void WarriorBase::PlayDeathSound() {
+    const Player::PlayerController* owner = owner_.Get();
+    if (!owner || owner->PlayerType() != Enums::PlayerType::Player) return;
+    if (!playSound_.HasObservers()) return;
+    if (warriorType_ == Enums::WarriorType::Default)
+        playSound_.OnNext("PlayerUnitsDamageUnit");
+    else if (warriorType_ == Enums::WarriorType::Attack)
+        playSound_.OnNext("PlayerTankDamageTank");
+}
+
+void WarriorBase::ChangeMoveToReverse() {
+    if (despawned_.HasObservers()) despawned_.OnNext(this);
+    Houses::Building* start = startHouse_.Get();
+    Houses::Building* end = endHouse_.Get();
+    if (start) endPos_ = start->SpawnPosition();
+    if (start && end) {
+        glm::vec3 d = start->SpawnPosition() - end->SpawnPosition();
+        Engine::Transform& t = GetTransform();
+        if (glm::length(d) > 0.0f) t.LookAt(t.Position() + glm::normalize(d));
+    }
+    if (auto* trigger = hitTrigger.Get()) trigger->SetEnabled(true);
+}
+
+void WarriorBase::AddResources(int amountOfResources) {
+    defense_ += amountOfResources;
+    Engine::GameObject* item = resourceItem.Get();
+    Engine::GameObject* point = curStartResourcePoint_.Get();
+    Engine::GameObject& parent = point ? *point : GetGameObject();
+    if (item)
+        while (static_cast<int>(resourcePool_.size()) < amountOfResources) {
+            Engine::GameObject& piece = Engine::GameObject::Instantiate(*item, &parent);
+            piece.GetTransform().SetLocalPosition(glm::vec3(0.0f));
+            piece.GetTransform().SetLocalEulerAngles(glm::vec3(0.0f));
+            piece.SetActive(false);
+            resourcePool_.emplace_back(&piece);
+        }
+    const int shown = std::min(amountOfResources, static_cast<int>(resourcePool_.size()));
+    for (int i = 0; i < shown; ++i) {
+        Engine::GameObject* piece = resourcePool_[static_cast<std::size_t>(i)].Get();
+        if (!piece) continue;
+        piece->SetActive(true);
+        Engine::Transform& t = piece->GetTransform();
+        t.SetParent(&parent.GetTransform(), false);
+        t.SetLocalPosition(curResourceAddPos_ * static_cast<float>(i));
+        t.SetLocalScale(glm::vec3(0.0f));
+        Engine::DoScale(t, 1.0f, 0.15f)
+            .SetEase(Engine::Ease::OutBack)
+            .SetDelay(coefficientDelayBetweenResource * static_cast<float>(i));
+    }
+}
+
+void WarriorBase::Despawn() {
+    if (destroyed_) return;
+    startHouse_.Reset();
+    endHouse_.Reset();
+    speed = savedSpeed_;
+    for (auto& piece : resourcePool_)
+        if (auto* p = piece.Get()) p->SetActive(false);
+    OnDespawned();
+    if (pool_) pool_->Despawn(static_cast<Engine::Component*>(this));
+}
+
+void WarriorBase::OnDespawned() {
+    if (despawned_.HasObservers()) despawned_.OnNext(this);
+}
+
+}  // namespace Game::Warriors

@@ -1,0 +1,62 @@
+#include "game/ways/WayEraser.h"
+
+#include <exception>
+
+#include <glm/geometric.hpp>
+
+#include "engine/core/World.h"
+#include "engine/physics/Collider.h"
+#include "engine/util/Log.h"
+#include "game/ways/WayBase.h"
+#include "game/ways/WayPath.h"
+
+namespace Game::Ways {
+
+namespace {
+// The engine's vector equality: equal when the squared distance is below 1e-10.
+bool IsZero(const glm::vec3& v) {
+    return glm::dot(v, v) < 1e-10f;
+}
+}  // namespace
+
+void WayEraser::SetStartPosition(const glm::vec3& startPosition) {
+    GetTransform().SetPosition(startPosition);
+}
+
+void WayEraser::Move(const glm::vec3& direction) {
+    if (Engine::GameObject* visible = eraser.Get()) {
+        bool zero = IsZero(direction);
+        if (visible->ActiveSelf() && zero)
+            visible->SetActive(false);
+        else if (!visible->ActiveSelf() && !zero)
+            visible->SetActive(true);
+    }
+    GetTransform().Translate(direction * (speed * GetWorld().GetTime().DeltaTime()), true);
+}
+
+void WayEraser::TurnOff() {
+    if (Engine::GameObject* visible = eraser.Get()) visible->SetActive(false);
+}
+
+glm::vec3 WayEraser::Position() const {
+    return GetTransform().Position();
+}
+
+void WayEraser::OnTriggerEnter(Engine::Collider& other) {
+    Player::PlayerController* cutter = owner.Get();
+    if (!cutter) return;
+    try {
+        if (auto* way = other.GetGameObject().GetComponentInParent<WayBase>();
+            way && way->CheckWayPlayers(cutter)) {
+            way->DestroyWayByPlayer(cutter);
+            return;
+        }
+        if (auto* path = other.GetGameObject().GetComponentInParent<WayPath>();
+            path && path->CheckWayPlayers(cutter))
+            path->DestroyWay();
+    } catch (const std::exception& e) {
+        Engine::Log::Error(e.what());
+    }
+}
+
+}  // namespace Game::Ways
