@@ -45,7 +45,7 @@ public:
     }
 
 protected:
-    // Creates and initialises the managers built so far, in the documented order.
+    // Creates the managers not set yet and initialises them in the order of the kind.
     void CreateManagers();
 
 private:

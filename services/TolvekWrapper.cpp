@@ -4,6 +4,7 @@
 #include "engine/core/World.h"
 #include "services/InitProviderMock.h"
 #include "services/InitProviderVornik.h"
+#include "services/ads/TolvekApp.h"
 
 namespace Tolvek {
 namespace {
@@ -83,6 +84,7 @@ ProviderKind TolvekWrapper::GetProviderKind() {
 
 void TolvekWrapper::Reset() {
     S() = State{};
+    TolvekApp::Reset();
 }
 
 }  // namespace Tolvek

@@ -38,7 +38,8 @@ public:
     static void SetProviderKind(ProviderKind kind);
     static ProviderKind GetProviderKind();
 
-    // Back to "not started"; the initializer's object is left to its world.
+    // Back to "not started" (a rewarded show in progress is forgotten too); the objects of
+    // the initializer and the providers are left to their world.
     static void Reset();
 };
 

@@ -1,5 +1,7 @@
 #include "services/VornikApp.h"
 
+#include <vector>
+
 #include "engine/util/Log.h"
 #include "services/sdk/Vornik.h"
 
@@ -10,6 +12,7 @@ struct State {
     ServicesSettings settings;
     Engine::Preferences* storage = nullptr;
     bool purchasesEnabled = false;
+    std::vector<Engine::TaskCompletionSource<bool>> showTasks;
 };
 
 State& S() {
@@ -48,9 +51,18 @@ void VornikApp::init() {
     VornikSdk::Vornik::init(config);
 }
 
+void VornikApp::AddShowTask(Engine::TaskCompletionSource<bool> showTask) {
+    std::erase_if(S().showTasks, [](const auto& task) { return task.IsCompleted(); });
+    S().showTasks.push_back(std::move(showTask));
+}
+
 void VornikApp::OnAppQuit() {
-    // The awaited ad show arrives with the ad layer; nothing is pending before it.
-    Engine::Log::Debug("Application quitting: no ad show is awaited");
+    // Taken out first: a canceled flow resumes inside TrySetCanceled and may start another.
+    auto showTasks = std::move(S().showTasks);
+    S().showTasks.clear();
+    int canceled = 0;
+    for (auto& task : showTasks) canceled += task.TrySetCanceled() ? 1 : 0;
+    if (canceled > 0) Engine::Log::Debug("Application quitting: the awaited ad shows are canceled");
 }
 
 void VornikApp::Reset() {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/tasks/TaskCompletionSource.h"
 #include "services/ServicesSettings.h"
 
 namespace Engine {
@@ -24,7 +25,9 @@ public:
 
     // Starts the SDK with the Android app key, the attribution key and the remote source.
     static void init();
-    // The application is quitting: an ad show still awaited is given up.
+    // An ad show now awaited; finished ones are dropped as new ones arrive.
+    static void AddShowTask(Engine::TaskCompletionSource<bool> showTask);
+    // The application is quitting: every ad show still awaited is canceled.
     static void OnAppQuit();
 
     static void Reset();

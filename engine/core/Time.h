@@ -22,6 +22,9 @@ public:
     float TimeScale() const { return timeScale_; }
     void SetTimeScale(float scale) { timeScale_ = scale < 0.0f ? 0.0f : scale; }
     uint64_t FrameCount() const { return frameCount_; }
+    // Frames per second the front end aims for; 0 lets it run as fast as it can.
+    int TargetFrameRate() const { return targetFrameRate_; }
+    void SetTargetFrameRate(int fps) { targetFrameRate_ = fps < 0 ? 0 : fps; }
     bool InFixedStep() const { return inFixedStep_; }
 
 private:
@@ -33,6 +36,7 @@ private:
     double fixedTime_ = 0.0;
     float timeScale_ = 1.0f;
     uint64_t frameCount_ = 0;
+    int targetFrameRate_ = 0;
     bool inFixedStep_ = false;
 };
 

@@ -44,6 +44,10 @@ public:
     // Once per press of the back key (Escape on desktop), never while held.
     bool GetBackKeyDown() const { return backKeyDown_; }
 
+    // Backends pass further touches only when this is on; the game plays with one finger.
+    bool MultiTouchEnabled() const { return multiTouchEnabled_; }
+    void SetMultiTouchEnabled(bool enabled) { multiTouchEnabled_ = enabled; }
+
     // --- raw events from backends and scripts, applied at the next BeginFrame
     void PushPointerDown(glm::vec2 position);
     void PushPointerMove(glm::vec2 position);
@@ -84,6 +88,7 @@ private:
     bool pointerUp_ = false;
     bool pointerHeld_ = false;
     bool backKeyDown_ = false;
+    bool multiTouchEnabled_ = true;
     glm::vec2 pointerPosition_{0.0f, 0.0f};
     bool hasFocus_ = true;
     bool paused_ = false;

@@ -2,6 +2,10 @@
 
 #include "game/levels/LevelsFactory.h"
 
+namespace Game {
+class PoolContainer;
+}
+
 namespace Game::Levels {
 
 class InjectionContext;
@@ -11,14 +15,19 @@ class LevelsContainer;
 // components their services before they wake.
 class CustomLevelFactory : public LevelsFactory {
 public:
-    CustomLevelFactory(LevelsContainer& levelsContainer, const InjectionContext& diContainer)
-        : levelsContainer_(levelsContainer), diContainer_(diContainer) {}
+    CustomLevelFactory(LevelsContainer& levelsContainer, const InjectionContext& diContainer,
+                       PoolContainer* pool = nullptr)
+        : levelsContainer_(levelsContainer), diContainer_(diContainer), pool_(pool) {}
 
-    CreatedLevel Create(int levelIndex, int dailyLevelIndex, bool isDailyLevel) override;
+    std::unique_ptr<LevelController> Create(int levelIndex, int dailyLevelIndex,
+                                            bool isDailyLevel) override;
+    // The map copy alone, named after the authored map with the instance suffix.
+    CreatedLevel CreateView(int levelIndex, int dailyLevelIndex, bool isDailyLevel);
 
 private:
     LevelsContainer& levelsContainer_;
     const InjectionContext& diContainer_;
+    PoolContainer* pool_;
 };
 
 }  // namespace Game::Levels

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <memory>
 #include <string>
 
 namespace Engine {
@@ -9,6 +10,7 @@ class GameObject;
 namespace Game::Levels {
 
 class LevelView;
+class LevelController;
 
 // A map instantiated for play. view is null when no map could be had at all.
 struct CreatedLevel {
@@ -20,11 +22,13 @@ struct CreatedLevel {
     bool isTutor = false;
 };
 
-// Builds the level for a progression index or a daily index.
+// Builds the level for a progression index or a daily index: a new, initialized controller
+// whose map is in the scene, or nullptr when no map could be had at all.
 class LevelsFactory {
 public:
     virtual ~LevelsFactory() = default;
-    virtual CreatedLevel Create(int levelIndex, int dailyLevelIndex, bool isDailyLevel) = 0;
+    virtual std::unique_ptr<LevelController> Create(int levelIndex, int dailyLevelIndex,
+                                                    bool isDailyLevel) = 0;
 };
 
 }  // namespace Game::Levels

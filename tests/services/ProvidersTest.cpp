@@ -71,6 +71,5 @@ TEST_F(ServicesTest, StartsOnceAndManagersWaitForReadiness) {
     EXPECT_EQ(TolvekWrapper::Providers(), first);
     EXPECT_FALSE(other.GetComponent<Tolvek::InitProviderVornik>());
     EXPECT_TRUE(world_.Find("TolvekWrapper"));
-    // The other managers arrive with their own work.
-    EXPECT_FALSE(TolvekWrapper::AdsManager());
+    EXPECT_TRUE(TolvekWrapper::AdsManager());
 }

@@ -103,7 +103,7 @@ TEST(LevelMapLoader, FactoryCopiesMapInjectsThenWakesWithRefsIntoCopy) {
     context.AddHook([&](Engine::Component&, const InjectionContext&) { ++hooked; });
     CustomLevelFactory factory(container, context);
 
-    CreatedLevel level = factory.Create(0, 0, false);
+    CreatedLevel level = factory.CreateView(0, 0, false);
     ASSERT_NE(level.view, nullptr);
     EXPECT_EQ(level.id, "LevelView 1");
     GameObject& copy = level.view->GetGameObject();
