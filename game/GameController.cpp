@@ -32,7 +32,9 @@ namespace {
 using Enums::BuildingsType;
 using Enums::LevelState;
 
-Other::ChangedConstants* Constants() { return Other::ChangedConstants::Instance(); }
+Other::ChangedConstants* Constants() {
+    return Other::ChangedConstants::Instance();
+}
 
 }  // namespace
 
@@ -50,16 +52,19 @@ GameController::GameController(Engine::World& world, Core::SignalBus& signalBus,
       levelSettings_(levelSettings),
       levelsContainer_(levelsContainer) {}
 
-GameController::~GameController() { Dispose(); }
+GameController::~GameController() {
+    Dispose();
+}
 
 void GameController::Initialize() {
-    subscriptions_.Add(signalBus_.Subscribe<Signals::GameStartSignal>([this] { OnGameStartSignal(); }));
+    subscriptions_.Add(
+        signalBus_.Subscribe<Signals::GameStartSignal>([this] { OnGameStartSignal(); }));
     subscriptions_.Add(monoEventsBroadcaster_.ApplicationFocusChanged.Subscribe(
         [this](bool focus) { OnFocusChanged(focus); }));
     subscriptions_.Add(monoEventsBroadcaster_.ApplicationPauseChanged.Subscribe(
         [this](bool paused) { OnPauseStateChanged(paused); }));
-    subscriptions_.Add(
-        monoEventsBroadcaster_.ApplicationQuit.Subscribe([this] { playerDataProvider_.SaveData(); }));
+    subscriptions_.Add(monoEventsBroadcaster_.ApplicationQuit.Subscribe(
+        [this] { playerDataProvider_.SaveData(); }));
 
     playerDataProvider_.SetGameType(Enums::GameSettingType::Military);
     if (auto* constants = Constants()) {
@@ -91,7 +96,8 @@ void GameController::Dispose() {
 void GameController::OnGameStartSignal() {
     adsManager_ = Tolvek::TolvekWrapper::AdsManager();
     if (auto config = Tolvek::TolvekWrapper::ConfigManager()) gameConfig_ = config->GetConfig();
-    if (auto analytics = Tolvek::TolvekWrapper::AnalyticsManager()) analyticsManager_ = analytics->Events();
+    if (auto analytics = Tolvek::TolvekWrapper::AnalyticsManager())
+        analyticsManager_ = analytics->Events();
     if (!gameConfig_) gameConfig_ = std::make_shared<Tolvek::TolvekGameConfig>();
 
     const int savedLevelIndex = playerDataProvider_.LevelIndex();
@@ -148,7 +154,8 @@ void GameController::InitLevel() {
         auto* house = dynamic_cast<Houses::House*>(building);
         Player::PlayerController* owner = building->OwnerPtr();
         if (!house || !owner) continue;
-        if (const auto* params = levelSettings_.GetCurrentHouseParams(owner->PlayerType(), house->SpawnedWarrior()))
+        if (const auto* params =
+                levelSettings_.GetCurrentHouseParams(owner->PlayerType(), house->SpawnedWarrior()))
             house->SetHouseParams(*params);
     }
 
@@ -178,7 +185,8 @@ void GameController::PrepareToNewLevel() {
     constants->SetInterOnLevelCounter(0);
     delayTweenToInter_.Kill();
     constants->SetIsLevelInterDelayEnded(false);
-    const float delay = gameConfig_ ? static_cast<float>(gameConfig_->level_interstitial_delay) : 0.0f;
+    const float delay =
+        gameConfig_ ? static_cast<float>(gameConfig_->level_interstitial_delay) : 0.0f;
     delayTweenToInter_ = world_.Tweens().DelayedCall(
         delay,
         [] {
@@ -235,9 +243,11 @@ int GameController::GetTotalEarnedGold(bool isGoldForDailyLevel) const {
     if (!constants) return 0;
     if (isGoldForDailyLevel) {
         // The victory already moved the daily index on: pay for the challenge that was won.
-        const int dailyIndex = level_ && levelIsDaily_ && levelWon_ ? level_->DailyLevelIndex()
-                                                                    : playerDataProvider_.DailyLevelIndex();
-        return constants->AmountOfGoldPerHouseOnDaily() * levelsContainer_.GetAmountOfHouses(dailyIndex);
+        const int dailyIndex = level_ && levelIsDaily_ && levelWon_
+                                   ? level_->DailyLevelIndex()
+                                   : playerDataProvider_.DailyLevelIndex();
+        return constants->AmountOfGoldPerHouseOnDaily() *
+               levelsContainer_.GetAmountOfHouses(dailyIndex);
     }
     int counted = 0;
     if (level_)
@@ -252,7 +262,9 @@ int GameController::GetEnvironmentPrice() {
     return setting ? setting->price : 0;
 }
 
-std::string GameController::GetEnvironmentIcon() const { return levelSettings_.GetEnvironmentIcon(); }
+std::string GameController::GetEnvironmentIcon() const {
+    return levelSettings_.GetEnvironmentIcon();
+}
 
 bool GameController::BuyNewEnviroment() {
     if (levelSettings_.GetEnvironmentLength() <= 0) return false;
@@ -280,9 +292,13 @@ void GameController::GetNewHouseParams(Houses::House& house, Enums::PlayerType p
         house.SetHouseParams(*params);
 }
 
-std::string GameController::GetLevelName() const { return level_ ? level_->GetLevelName() : std::string(); }
+std::string GameController::GetLevelName() const {
+    return level_ ? level_->GetLevelName() : std::string();
+}
 
-int GameController::GetCurrentLevelNumber() const { return playerDataProvider_.LevelIndex() + 1; }
+int GameController::GetCurrentLevelNumber() const {
+    return playerDataProvider_.LevelIndex() + 1;
+}
 
 void GameController::ShowInterOnCapture() {
     if (disposed_) return;

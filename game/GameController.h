@@ -100,7 +100,7 @@ private:
 
     std::unique_ptr<Levels::LevelController> level_;
     Engine::ReactiveProperty<Ways::ILevelInfo*> levelView_{nullptr};
-    Engine::CompositeDisposable disposable_;  // per level
+    Engine::CompositeDisposable disposable_;     // per level
     Engine::CompositeDisposable subscriptions_;  // for the controller's life
     bool canShowInter_ = true;
     bool levelWon_ = false;

@@ -10,8 +10,12 @@ namespace Game {
 const Engine::GameObject& PoolContainer::GetWarriorToSpawn(Enums::PlayerType type) {
     const Engine::Ref<Engine::GameObject>* model = nullptr;
     switch (playerDataProvider_.GameType()) {
-        case Enums::GameSettingType::Military: model = &warriorPrefabs_.warriorMilitaryPrefab; break;
-        case Enums::GameSettingType::Ships: model = &warriorPrefabs_.warriorShipPrefab; break;
+        case Enums::GameSettingType::Military:
+            model = &warriorPrefabs_.warriorMilitaryPrefab;
+            break;
+        case Enums::GameSettingType::Ships:
+            model = &warriorPrefabs_.warriorShipPrefab;
+            break;
         case Enums::GameSettingType::Zombie:
             model = type == Enums::PlayerType::Player ? &warriorPrefabs_.warriorZombiePrefab
                                                       : &warriorPrefabs_.warriorMilitaryPrefab;
@@ -22,6 +26,8 @@ const Engine::GameObject& PoolContainer::GetWarriorToSpawn(Enums::PlayerType typ
     return **model;
 }
 
-void PoolContainer::Despawn() { warriorPool_.DespawnAll(); }
+void PoolContainer::Despawn() {
+    warriorPool_.DespawnAll();
+}
 
 }  // namespace Game

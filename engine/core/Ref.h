@@ -34,19 +34,26 @@ public:
     template <class U, class = std::enable_if_t<std::is_convertible_v<U*, T*>>>
     Ref(const Ref<U>& other) : Ref(other.Get()) {}
 
-    Ref(const Ref& other) : ptr_(other.ptr_), life_(other.life_) { RegisterForRemap(); }
+    Ref(const Ref& other) : ptr_(other.ptr_), object_(other.object_), life_(other.life_) {
+        RegisterForRemap();
+    }
     Ref& operator=(const Ref& other) {
         ptr_ = other.ptr_;
+        object_ = other.object_;
         life_ = other.life_;
         return *this;
     }
-    Ref(Ref&& other) noexcept : ptr_(other.ptr_), life_(std::move(other.life_)) {
+    Ref(Ref&& other) noexcept
+        : ptr_(other.ptr_), object_(other.object_), life_(std::move(other.life_)) {
         other.ptr_ = nullptr;
+        other.object_ = nullptr;
     }
     Ref& operator=(Ref&& other) noexcept {
         ptr_ = other.ptr_;
+        object_ = other.object_;
         life_ = std::move(other.life_);
         other.ptr_ = nullptr;
+        other.object_ = nullptr;
         return *this;
     }
 
@@ -56,8 +63,10 @@ public:
     explicit operator bool() const { return Get() != nullptr; }
     void Reset(T* target = nullptr) {
         ptr_ = target;
+        object_ =
+            target ? static_cast<Object*>(const_cast<std::remove_const_t<T>*>(target)) : nullptr;
         if (target)
-            life_ = static_cast<const Object*>(target)->LifeHandle();
+            life_ = object_->LifeHandle();
         else
             life_.reset();
     }
@@ -74,14 +83,22 @@ private:
         if (ptr_ && detail::RefRemapContext::current)
             detail::RefRemapContext::current->Register(this, &Fix);
     }
+    // Works with T incomplete: a copy has its original's exact type, so the T part sits at the
+    // same offset from the Object part.
     static void Fix(void* ref, const detail::RefRemapContext& context) {
         auto* self = static_cast<Ref*>(ref);
-        if (!self->ptr_) return;
-        if (Object* copy = context.Lookup(static_cast<Object*>(self->ptr_)))
-            self->Reset(static_cast<T*>(copy));
+        if (!self->ptr_ || !self->object_) return;
+        Object* copy = context.Lookup(self->object_);
+        if (!copy) return;
+        const auto offset = reinterpret_cast<const char*>(self->ptr_) -
+                            reinterpret_cast<const char*>(self->object_);
+        self->ptr_ = reinterpret_cast<T*>(reinterpret_cast<char*>(copy) + offset);
+        self->object_ = copy;
+        self->life_ = copy->LifeHandle();
     }
 
     T* ptr_ = nullptr;
+    Object* object_ = nullptr;
     std::shared_ptr<detail::Life> life_;
 };
 

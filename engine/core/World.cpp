@@ -38,11 +38,15 @@ World::World()
 World::~World() {
     // Flows end first, while the objects they may touch still exist.
     tasks_->Shutdown();
-    for (auto& scene : scenes_)
-        while (!scene->roots_.empty()) DestroyImmediate(*scene->roots_.back());
+    DestroyAllObjects();
     watches_->Clear();
     scenes_.clear();
     if (currentWorld == this) currentWorld = previousCurrent_;
+}
+
+void World::DestroyAllObjects() {
+    for (auto& scene : scenes_)
+        while (!scene->roots_.empty()) DestroyImmediate(*scene->roots_.back());
 }
 
 World& World::Current() {

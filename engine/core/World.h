@@ -68,6 +68,9 @@ public:
     void Destroy(Component& component);
     // Destroys now; only safe outside the object's own callbacks.
     void DestroyImmediate(GameObject& object);
+    // Destroys every object of every scene now, templates included (an application shutting
+    // down before the services its objects use); only safe outside callbacks.
+    void DestroyAllObjects();
     // Moves a root object (or the root of object) to the scene that survives scene changes.
     void DontDestroyOnLoad(GameObject& object);
 

@@ -49,7 +49,9 @@ LevelController::LevelController(LevelView& levelView, int index, int dailyIndex
       levelIndex_(index),
       dailyLevelIndex_(dailyIndex) {}
 
-LevelController::~LevelController() { Dispose(); }
+LevelController::~LevelController() {
+    Dispose();
+}
 
 void LevelController::Initialize() {
     LevelView* view = levelView_.Get();
@@ -132,8 +134,12 @@ void LevelController::CheckLevelCompleteCondition() {
     if (lost) OnLevelLose();
 }
 
-void LevelController::OnLevelWin() { SetStateAfterOutcomeWait(LevelState::Win); }
-void LevelController::OnLevelLose() { SetStateAfterOutcomeWait(LevelState::Lose); }
+void LevelController::OnLevelWin() {
+    SetStateAfterOutcomeWait(LevelState::Win);
+}
+void LevelController::OnLevelLose() {
+    SetStateAfterOutcomeWait(LevelState::Lose);
+}
 
 void LevelController::SetStateAfterOutcomeWait(LevelState state) {
     SetStateAfterWait(world_, lifetime_.Token(), &levelState_, state);
@@ -150,14 +156,17 @@ void LevelController::PauseLevel() {
     levelState_.SetValue(LevelState::Paused);
 }
 
-void LevelController::ResumeLevel() { levelState_.SetValue(previousState_); }
+void LevelController::ResumeLevel() {
+    levelState_.SetValue(previousState_);
+}
 
 std::string LevelController::GetLevelName() const {
     LevelView* view = levelView_.Get();
     if (!view) return {};
     std::string name = view->GetGameObject().Name();
     const std::string suffix = kInstanceSuffix;
-    if (name.size() >= suffix.size() && name.compare(name.size() - suffix.size(), suffix.size(), suffix) == 0)
+    if (name.size() >= suffix.size() &&
+        name.compare(name.size() - suffix.size(), suffix.size(), suffix) == 0)
         name.resize(name.size() - suffix.size());
     return name;
 }

@@ -770,13 +770,17 @@ bool LoadLevelMap(const json& document, Engine::GameObject& root, const std::str
     return true;
 }
 
-void RegisterLevelMapLoader(Engine::Resources& resources) {
+void RegisterLevelMapLoader(Engine::Resources& resources,
+                            std::function<void(Engine::GameObject&)> onBuilt) {
     resources.RegisterLoader(
-        "Levels/", [&resources](std::string_view path, Engine::GameObject& root) {
+        "Levels/", [&resources, onBuilt](std::string_view path, Engine::GameObject& root) {
             std::optional<json> document = Engine::LoadJson(resources, path);
             if (!document) return false;
             auto file = resources.FilePath(path);
-            return LoadLevelMap(*document, root, file ? file->string() : std::string(path));
+            if (!LoadLevelMap(*document, root, file ? file->string() : std::string(path)))
+                return false;
+            if (onBuilt) onBuilt(root);
+            return true;
         });
 }
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <optional>
 #include <string>
 #include <vector>
@@ -35,8 +36,10 @@ void BuildLevelView(const LevelMap& map, Engine::GameObject& root);
 bool LoadLevelMap(const nlohmann::json& document, Engine::GameObject& root,
                   const std::string& fileName);
 
-// Serves "Levels/<id>" templates from the map files.
-void RegisterLevelMapLoader(Engine::Resources& resources);
+// Serves "Levels/<id>" templates from the map files; onBuilt, when given, runs on each map
+// tree once it is built (the game gives the map its behaviour components there).
+void RegisterLevelMapLoader(Engine::Resources& resources,
+                            std::function<void(Engine::GameObject&)> onBuilt = {});
 
 // The problems of the map at a resource path (a missing or unreadable file is one problem).
 std::vector<MapError> CheckLevelMapResource(const Engine::Resources& resources,

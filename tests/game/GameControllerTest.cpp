@@ -51,9 +51,11 @@ class TestFactory : public Game::Levels::LevelsFactory {
 public:
     std::function<LevelView&(int levelIndex)> build;
     int created = 0;
-    std::unique_ptr<LevelController> Create(int levelIndex, int dailyLevelIndex, bool isDaily) override {
+    std::unique_ptr<LevelController> Create(int levelIndex, int dailyLevelIndex,
+                                            bool isDaily) override {
         ++created;
-        auto level = std::make_unique<LevelController>(build(levelIndex), levelIndex, dailyLevelIndex, nullptr);
+        auto level = std::make_unique<LevelController>(build(levelIndex), levelIndex,
+                                                       dailyLevelIndex, nullptr);
         level->Initialize();
         return level;
     }
@@ -70,23 +72,27 @@ Game::Levels::EnvironmentSettings Env(const std::string& name, int price) {
 class GameControllerTest : public Store, public GameplayFixture {
 protected:
     GameControllerTest()
-        : constants(world.CreateGameObject("ChangedConstants").AddComponent<Other::ChangedConstants>(
-              Other::ChangedConstants::AuthoredValues{})),
-          broadcaster(world.CreateGameObject("Broadcaster").AddComponent<Core::MonoEventsBroadcaster>()),
+        : constants(world.CreateGameObject("ChangedConstants")
+                        .AddComponent<Other::ChangedConstants>(
+                            Other::ChangedConstants::AuthoredValues{})),
+          broadcaster(
+              world.CreateGameObject("Broadcaster").AddComponent<Core::MonoEventsBroadcaster>()),
           provider(*prefs),
           settings({Game::Levels::GameTypeSettings{}},
-                   {Env("env_green", 100), Env("env_snow", 200), Env("env_lava", 300), Env("env_mine", 400)},
+                   {Env("env_green", 100), Env("env_snow", 200), Env("env_lava", 300),
+                    Env("env_mine", 400)},
                    {Env("env_daily", 0)}, {}, [](const std::string&) { return nullptr; }),
-          container({"LevelView 1"}, {"LevelView 1"}, [](const std::string&) { return nullptr; },
-                    [] { return std::optional<Game::Levels::LevelListTexts>(); }) {
+          container(
+              {"LevelView 1"}, {"LevelView 1"}, [](const std::string&) { return nullptr; },
+              [] { return std::optional<Game::Levels::LevelListTexts>(); }) {
         constants.Construct(*prefs);
         bus.DeclareSignal<Game::Signals::GameStartSignal>();
         Tolvek::TolvekWrapper::Reset();
         Tolvek::TolvekWrapper::SetProviderKind(Tolvek::ProviderKind::Mock);
         Tolvek::TolvekWrapper::Init();
         factory.build = [this](int) -> LevelView& { return BuildMap(); };
-        controller = std::make_unique<Game::GameController>(world, bus, broadcaster, provider, factory,
-                                                            settings, container);
+        controller = std::make_unique<Game::GameController>(world, bus, broadcaster, provider,
+                                                            factory, settings, container);
     }
     ~GameControllerTest() override {
         controller.reset();
@@ -104,8 +110,9 @@ protected:
         them.Construct(controller.get(), &ways, nullptr);
         House& a = MakeHouse("a", &me, {0, 0, 0}, 5);
         House& b = MakeHouse("b", humanOwnsAll ? &me : &them, {5, 0, 0}, 5);
-        for (Engine::Component* c : {static_cast<Engine::Component*>(&me), static_cast<Engine::Component*>(&them),
-                                     static_cast<Engine::Component*>(&a), static_cast<Engine::Component*>(&b)})
+        for (Engine::Component* c :
+             {static_cast<Engine::Component*>(&me), static_cast<Engine::Component*>(&them),
+              static_cast<Engine::Component*>(&a), static_cast<Engine::Component*>(&b)})
             c->GetTransform().SetParent(&root.GetTransform());
         return view;
     }
@@ -189,7 +196,8 @@ struct RotationCase {
     int environment;
 };
 
-class EnvironmentRotation : public GameControllerTest, public ::testing::WithParamInterface<RotationCase> {};
+class EnvironmentRotation : public GameControllerTest,
+                            public ::testing::WithParamInterface<RotationCase> {};
 
 TEST_P(EnvironmentRotation, FollowsTheLevelIndexEveryThreeLevels) {
     auto config = Tolvek::TolvekWrapper::ConfigManager()->GetConfig();
@@ -199,8 +207,9 @@ TEST_P(EnvironmentRotation, FollowsTheLevelIndexEveryThreeLevels) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Table, EnvironmentRotation,
-                         ::testing::Values(RotationCase{0, 0}, RotationCase{2, 0}, RotationCase{3, 1},
-                                           RotationCase{5, 1}, RotationCase{11, 3}, RotationCase{12, 0},
+                         ::testing::Values(RotationCase{0, 0}, RotationCase{2, 0},
+                                           RotationCase{3, 1}, RotationCase{5, 1},
+                                           RotationCase{11, 3}, RotationCase{12, 0},
                                            RotationCase{14, 0}));
 
 TEST_F(GameControllerTest, EarnedGoldCountsEveryBuildingButResources) {

@@ -49,7 +49,8 @@ struct IgnorableCase {
     LevelState expected;
 };
 
-class IgnorableNeutral : public LevelControllerTest, public ::testing::WithParamInterface<IgnorableCase> {};
+class IgnorableNeutral : public LevelControllerTest,
+                         public ::testing::WithParamInterface<IgnorableCase> {};
 
 TEST_P(IgnorableNeutral, CountsOnlyOnTheFirstFourLevels) {
     MakeHouse("mine", human, {0, 0, 0}, 5);

@@ -1,0 +1,114 @@
+#include "core/installers/GameSceneInstaller.h"
+
+#include "core/MonoEventsBroadcaster.h"
+#include "core/installers/ProjectInstaller.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/World.h"
+#include "engine/util/Log.h"
+#include "game/houses/House.h"
+#include "game/levels/ChangedConstants.h"
+#include "game/player/PlayerController.h"
+#include "game/warriors/WarriorBase.h"
+#include "services/TolvekWrapper.h"
+#include "services/config/ConfigManager.h"
+
+namespace Installers {
+namespace {
+
+using Enums::WarriorType;
+using Game::Warriors::WarriorBase;
+
+// Authored warrior values: attack and defence per kind.
+std::vector<WarriorBase::WarriorStats> WarriorStatsSettings() {
+    std::vector<WarriorBase::WarriorStats> stats(4);
+    stats[0].warriorType = WarriorType::Default;
+    stats[1].warriorType = WarriorType::Attack;
+    stats[1].attack = 2;
+    stats[2].warriorType = WarriorType::Defense;
+    stats[2].defense = 2;
+    stats[3].warriorType = WarriorType::Universal;
+    stats[3].attack = 2;
+    stats[3].defense = 2;
+    return stats;
+}
+
+}  // namespace
+
+GameSceneInstaller::GameSceneInstaller(ProjectInstaller& project) : project_(project) {}
+
+GameSceneInstaller::~GameSceneInstaller() {
+    Dispose();
+}
+
+void GameSceneInstaller::InstallBindings() {
+    Engine::World& world = project_.World();
+    Engine::Resources& resources = project_.Resources();
+
+    levelsContainer_.emplace(Game::Levels::LevelsContainer::FromResources(
+        resources, []() -> std::optional<Game::Levels::LevelListTexts> {
+            auto manager = Tolvek::TolvekWrapper::ConfigManager();
+            if (!manager || !Tolvek::TolvekWrapper::IsInited()) return std::nullopt;
+            auto config = manager->GetConfig();
+            return Game::Levels::LevelListTexts{config->levels, config->challenge_levels};
+        }));
+    if (auto setting = Game::Levels::LevelsSetting::FromResources(resources))
+        levelsSetting_.emplace(std::move(*setting));
+    else
+        levelsSetting_.emplace(
+            std::vector<Game::Levels::GameTypeSettings>{Game::Levels::GameTypeSettings{}},
+            std::vector<Game::Levels::EnvironmentSettings>{},
+            std::vector<Game::Levels::EnvironmentSettings>{},
+            std::map<std::string, Game::Levels::HouseModel>{},
+            [](const std::string&) { return nullptr; });
+
+    wayPool_ = std::make_unique<Game::Ways::WayBasePool>(
+        world, Game::Ways::WayBase::BuildTemplate(world, "Way"), "Ways");
+    Engine::GameObject& pathModel = world.CreateTemplate("WayPath");
+    pathModel.AddComponent<Game::Ways::WayPath>();
+    wayPathPool_ = std::make_unique<Game::Ways::WayPathPool>(world, pathModel, "WaysPath");
+    warriorPool_ = std::make_unique<Game::MemoryPools::GenericPool<WarriorBase>>(
+        world, Game::MemoryPools::GenericPool<WarriorBase>::Injector{}, "Warriors");
+    Installers::WarriorPrefabs prefabs;
+    prefabs.warriorMilitaryPrefab =
+        WarriorBase::BuildTemplate(world, "WarriorMilitary", WarriorStatsSettings());
+    prefabs.warriorZombiePrefab =
+        WarriorBase::BuildTemplate(world, "WarriorZombie", WarriorStatsSettings());
+    prefabs.warriorShipPrefab =
+        WarriorBase::BuildTemplate(world, "WarriorShip", WarriorStatsSettings());
+    poolContainer_ = std::make_unique<Game::PoolContainer>(
+        *warriorPool_, project_.PlayerDataProvider(), std::move(prefabs));
+
+    levelsFactory_ = std::make_unique<Game::Levels::CustomLevelFactory>(
+        *levelsContainer_, injection_, poolContainer_.get());
+    gameController_ = std::make_unique<Game::GameController>(
+        world, project_.SignalBus(), project_.Broadcaster(), project_.PlayerDataProvider(),
+        *levelsFactory_, *levelsSetting_, *levelsContainer_);
+
+    // What a map's components receive when the map is made.
+    injection_.AddHook([this](Engine::Component& component, const Game::Levels::InjectionContext&) {
+        if (auto* house = dynamic_cast<Game::Houses::House*>(&component)) {
+            if (!gameConfig_)
+                if (auto manager = Tolvek::TolvekWrapper::ConfigManager())
+                    gameConfig_ = manager->GetConfig();
+            house->Construct(*gameController_, *poolContainer_, nullptr, gameConfig_.get());
+        } else if (auto* player = dynamic_cast<Game::Player::PlayerController*>(&component)) {
+            player->Construct(gameController_.get(), wayPool_.get(), wayPathPool_.get(),
+                              &project_.Broadcaster());
+        }
+    });
+    levelsContainer_->SetNextRoundSink(
+        [this](bool next) { project_.Constants().SetIsNextRound(next); });
+}
+
+void GameSceneInstaller::Initialize() {
+    poolContainer_->Initialize();
+    gameController_->Initialize();
+}
+
+void GameSceneInstaller::Dispose() {
+    if (disposed_) return;
+    disposed_ = true;
+    if (gameController_) gameController_->Dispose();
+}
+
+}  // namespace Installers
