@@ -15,6 +15,8 @@
 #include "game/levels/PlayerDataProvider.h"
 #include "game/signals/GameStartSignal.h"
 #include "services/TolvekWrapper.h"
+#include "services/ads/AdsManager.h"
+#include "services/ads/AdsProviderMock.h"
 #include "services/config/ConfigManager.h"
 #include "tests/game/houses/GameplayFixture.h"
 
@@ -233,6 +235,93 @@ TEST_F(GameControllerTest, CaptureInterstitialShowsNothingWhenPacingForbids) {
     EXPECT_EQ(breaks, 0);
     EXPECT_EQ(ends, 0);
     EXPECT_EQ(constants.InterOnLevelCounter(), 0);
+}
+
+// The capture interstitial with the stand-alone ads: an ad break, then the ad.
+class CaptureInterstitial : public GameControllerTest {
+protected:
+    void SetUp() override {
+        Begin(0);
+        auto config = Tolvek::TolvekWrapper::ConfigManager()->GetConfig();
+        config->level_interstitial_show_adbrake_screen = 1;
+        config->level_interstitial_max_per_level = 2;
+        constants.SetIsLevelInterProgressAccepted(true);
+        constants.SetIsLevelInterDelayEnded(true);
+        mock =
+            dynamic_cast<Tolvek::AdsProviderMock*>(Tolvek::TolvekWrapper::AdsManager()->Provider());
+        ASSERT_NE(mock, nullptr);
+        d1 = broadcaster.interStartShow.Subscribe([this] { ++breaks; });
+        d2 = broadcaster.interEndShow.Subscribe([this](bool) { ++ends; });
+    }
+    void RealSeconds(double s) { Frames(static_cast<uint64_t>(s * 50 + 0.5)); }
+
+    Tolvek::AdsProviderMock* mock = nullptr;
+    int breaks = 0, ends = 0;
+    Engine::Disposable d1, d2;
+};
+
+TEST_F(CaptureInterstitial, ABreakThenAShownAdCountsAndEndsTheBreak) {
+    controller->ShowInterOnCapture();
+    EXPECT_EQ(breaks, 1);
+    EXPECT_FALSE(controller->CanShowInter());  // captures during the break start nothing
+    controller->ShowInterOnCapture();
+    EXPECT_EQ(breaks, 1);
+    RealSeconds(constants.DelayToShowInterAfterAdBreak() + 0.1);
+    EXPECT_TRUE(controller->CanShowInter());
+    mock->CloseInterstitial();
+    EXPECT_EQ(ends, 1);
+    EXPECT_EQ(constants.InterOnLevelCounter(), 1);
+}
+
+TEST_F(CaptureInterstitial, AnAdThatIsNotShownStillEndsTheBreakWithoutCounting) {
+    controller->ShowInterOnCapture();
+    ASSERT_EQ(breaks, 1);
+    mock->SetMockAdsReady(0);  // gone by the time the break is over
+    RealSeconds(constants.DelayToShowInterAfterAdBreak() + 0.1);
+    EXPECT_EQ(ends, 1);
+    EXPECT_EQ(constants.InterOnLevelCounter(), 0);
+}
+
+TEST_F(CaptureInterstitial, AVictoryDuringTheBreakKeepsItClosed) {
+    controller->ShowInterOnCapture();
+    // The human takes the last house while the break shows.
+    Current()->Buildings()[1]->GetComponent<House>()->SetNewOwner(*Current()->Players()[0]);
+    RealSeconds(constants.DelayToShowInterAfterAdBreak() + 0.1);
+    ASSERT_EQ(Current()->State().Value(), LevelState::Win);
+    EXPECT_FALSE(controller->CanShowInter());
+    mock->CloseInterstitial();
+}
+
+TEST_F(GameControllerTest, DailyRewardPaysForTheChallengeThatWasWon) {
+    humanOwnsAll = true;
+    int housesOnDaily[] = {3, 8};
+    Engine::GameObject& d0 = world.CreateTemplate("D0");
+    d0.AddComponent<LevelView>().houseAmountForDailyChallenge = housesOnDaily[0];
+    Engine::GameObject& d1 = world.CreateTemplate("D1");
+    d1.AddComponent<LevelView>().houseAmountForDailyChallenge = housesOnDaily[1];
+    Game::Levels::LevelsContainer daily(
+        {"LevelView 1"}, {"D0", "D1"},
+        [&](const std::string& path) {
+            return path.find("D0") != std::string::npos   ? &d0
+                   : path.find("D1") != std::string::npos ? &d1
+                                                          : nullptr;
+        },
+        [] { return std::optional<Game::Levels::LevelListTexts>(); });
+    Game::GameController dailyController(world, bus, broadcaster, provider, factory, settings,
+                                         daily);
+    controller.reset();
+    dailyController.Initialize();
+    auto config = Tolvek::TolvekWrapper::ConfigManager()->GetConfig();
+    config->show_challenge_per_level = 1;
+    bus.Fire<Game::Signals::GameStartSignal>();
+    constants.SetIsDaileChallengeAccepted(true);
+    dailyController.LoadDailyChallengeLevel();
+    dailyController.StartLevel();
+    Frames(40);
+    ASSERT_EQ(dailyController.CurrentLevel()->State().Value(), LevelState::Win);
+    EXPECT_EQ(provider.DailyLevelIndex(), 1);  // already moved on to the next challenge
+    EXPECT_EQ(dailyController.GetTotalEarnedGold(true),
+              constants.AmountOfGoldPerHouseOnDaily() * housesOnDaily[0]);
 }
 
 }  // namespace
