@@ -4,7 +4,9 @@
 #include "core/installers/ProjectInstaller.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/World.h"
+#include "engine/physics/Collider.h"
 #include "engine/util/Log.h"
+#include "game/Layers.h"
 #include "game/houses/House.h"
 #include "game/levels/ChangedConstants.h"
 #include "game/player/PlayerController.h"
@@ -61,8 +63,10 @@ void GameSceneInstaller::InstallBindings() {
             std::map<std::string, Game::Levels::HouseModel>{},
             [](const std::string&) { return nullptr; });
 
-    wayPool_ = std::make_unique<Game::Ways::WayBasePool>(
-        world, Game::Ways::WayBase::BuildTemplate(world, "Way"), "Ways");
+    Engine::GameObject& wayModel = Game::Ways::WayBase::BuildTemplate(world, "Way");
+    for (auto* c : wayModel.GetComponentsInChildren<Engine::Collider>(true))
+        c->GetGameObject().SetLayer(Game::Layers::WayImpact);
+    wayPool_ = std::make_unique<Game::Ways::WayBasePool>(world, wayModel, "Ways");
     Engine::GameObject& pathModel = world.CreateTemplate("WayPath");
     pathModel.AddComponent<Game::Ways::WayPath>();
     wayPathPool_ = std::make_unique<Game::Ways::WayPathPool>(world, pathModel, "WaysPath");

@@ -1,0 +1,110 @@
+#include "core/GameApp.h"
+
+#include "core/SplashLoader.h"
+#include "core/installers/GameSceneInstaller.h"
+#include "core/installers/ProjectInstaller.h"
+#include "core/installers/UiSceneInstaller.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/Scene.h"
+#include "engine/core/World.h"
+#include "engine/physics/Collider.h"
+#include "engine/prefs/PlatformPreferences.h"
+#include "engine/prefs/Preferences.h"
+#include "engine/render/Camera.h"
+#include "engine/resources/Resources.h"
+#include "game/Layers.h"
+#include "game/levels/LevelMapLoader.h"
+#include "game/levels/LevelsSetting.h"
+#include "game/levels/MapBehaviours.h"
+#include "services/TolvekWrapper.h"
+
+namespace Core {
+namespace {
+
+// Runs the scene's clean-up when the scene goes.
+class SceneLifetime : public Engine::Component {
+public:
+    std::function<void()> onUnload;
+
+protected:
+    void OnDestroy() override {
+        if (auto f = std::exchange(onUnload, {})) f();
+    }
+};
+
+// The layer table and the ground the finger's rays land on.
+void AddLayersAndGround() {
+    Engine::GameObject& layers = Engine::GameObject::Create("LayerMaskContainer");
+    layers.AddComponent<Game::LayerMaskContainer>(Game::Layers::Masks());
+    Engine::GameObject& ground = Engine::GameObject::Create("Ground");
+    ground.SetLayer(Game::Layers::Ground);
+    ground.GetTransform().SetPosition({0.0f, -0.5f, 0.0f});
+    ground.AddComponent<Engine::BoxCollider>().SetSize({60.0f, 1.0f, 80.0f});
+}
+
+// The map is 20 x 35 around the origin; the camera looks down at it from the player's side.
+void AddMainCamera() {
+    Engine::GameObject& go = Engine::GameObject::Create("Main Camera");
+    go.SetTag("MainCamera");
+    auto& camera = go.AddComponent<Engine::Camera>();
+    camera.fieldOfView = 60.0f;
+    go.GetTransform().SetPosition({0.0f, 30.0f, -14.0f});
+    go.GetTransform().LookAt({0.0f, 0.0f, 1.0f});
+}
+
+}  // namespace
+
+GameApp::GameApp(Engine::World& world, GameAppOptions options) : world_(world) {
+    preferences_ = options.preferences ? std::move(options.preferences)
+                                       : std::make_unique<Engine::Preferences>(
+                                             Engine::OpenPlatformPreferences(options.dataDir));
+    resources_ = std::make_unique<Engine::Resources>(
+        world, options.assetsRoot.empty() ? Engine::Resources::DefaultRoot() : options.assetsRoot);
+    Game::Levels::RegisterLevelMapLoader(*resources_, &Game::Levels::AttachBehaviours);
+    Game::Levels::RegisterEnvironmentLoader(*resources_);
+    project_ = std::make_unique<Installers::ProjectInstaller>(world, *preferences_, *resources_,
+                                                              std::move(options.services));
+}
+
+GameApp::~GameApp() {
+    // The objects use the stores and services held here: they go first.
+    uiScene_.reset();
+    if (gameScene_) gameScene_->Dispose();
+    world_.DestroyAllObjects();
+    gameScene_.reset();
+    project_.reset();
+    Tolvek::TolvekWrapper::Reset();
+}
+
+void GameApp::Start() {
+    project_->InstallBindings();
+    project_->Initialize();
+    RegisterScenes();
+    world_.LoadScene("Splash");
+}
+
+void GameApp::RegisterScenes() {
+    world_.RegisterScene("Splash", [this](Engine::Scene&) {
+        Engine::GameObject::Create("SplashLoader")
+            .AddComponent<SplashLoader>()
+            .Construct(project_->SignalBus());
+    });
+    world_.RegisterScene("Game", [this](Engine::Scene&) {
+        AddMainCamera();
+        AddLayersAndGround();
+        gameScene_ = std::make_unique<Installers::GameSceneInstaller>(*project_);
+        gameScene_->InstallBindings();
+        gameScene_->Initialize();
+        Engine::GameObject::Create("SceneContext").AddComponent<SceneLifetime>().onUnload = [this] {
+            if (gameScene_) gameScene_->Dispose();
+        };
+    });
+    world_.RegisterScene("UI", [this](Engine::Scene&) {
+        if (!gameScene_) return;
+        uiScene_ = std::make_unique<Installers::UiSceneInstaller>(*gameScene_);
+        uiScene_->InstallBindings();
+        uiScene_->Initialize();
+    });
+}
+
+}  // namespace Core

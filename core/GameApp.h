@@ -1,0 +1,61 @@
+#pragma once
+
+#include <filesystem>
+#include <memory>
+#include <optional>
+
+#include "services/ServicesSettings.h"
+
+namespace Engine {
+class Preferences;
+class Resources;
+class World;
+}  // namespace Engine
+
+namespace Installers {
+class ProjectInstaller;
+class GameSceneInstaller;
+class UiSceneInstaller;
+}  // namespace Installers
+
+namespace Core {
+
+struct GameAppOptions {
+    // Empty: the platform's assets folder.
+    std::filesystem::path assetsRoot;
+    // Null: the platform's store (the data folder on desktop, local storage on the web).
+    std::unique_ptr<Engine::Preferences> preferences;
+    std::optional<std::filesystem::path> dataDir;
+    Tolvek::ServicesSettings services;
+};
+
+// The whole game on one world: the run-long objects, the three scenes and their installers.
+// Start() opens the splash scene; the frame loop does the rest.
+class GameApp {
+public:
+    GameApp(Engine::World& world, GameAppOptions options);
+    GameApp(const GameApp&) = delete;
+    GameApp& operator=(const GameApp&) = delete;
+    ~GameApp();
+
+    void Start();
+
+    Engine::World& World() const { return world_; }
+    Engine::Resources& Resources() const { return *resources_; }
+    Engine::Preferences& Preferences() const { return *preferences_; }
+    Installers::ProjectInstaller& Project() const { return *project_; }
+    // While the game scene is loaded, else nullptr.
+    Installers::GameSceneInstaller* GameScene() const { return gameScene_.get(); }
+
+private:
+    void RegisterScenes();
+
+    Engine::World& world_;
+    std::unique_ptr<Engine::Preferences> preferences_;
+    std::unique_ptr<Engine::Resources> resources_;
+    std::unique_ptr<Installers::ProjectInstaller> project_;
+    std::unique_ptr<Installers::GameSceneInstaller> gameScene_;
+    std::unique_ptr<Installers::UiSceneInstaller> uiScene_;
+};
+
+}  // namespace Core

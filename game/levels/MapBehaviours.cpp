@@ -1,0 +1,112 @@
+#include "game/levels/MapBehaviours.h"
+
+#include <unordered_map>
+
+#include "engine/core/GameObject.h"
+#include "engine/core/World.h"
+#include "engine/physics/Collider.h"
+#include "engine/util/Log.h"
+#include "game/Layers.h"
+#include "game/houses/House.h"
+#include "game/levels/AuthoredComponents.h"
+#include "game/player/AiPlayerController.h"
+#include "game/player/HumanPlayerController.h"
+#include "game/player/NeutralPlayerController.h"
+#include "game/ways/TriggerRelay.h"
+#include "game/ways/WayEraser.h"
+
+namespace Game::Levels {
+namespace {
+
+Player::PlayerController& AddController(Engine::GameObject& node, const PlayerRecord& record) {
+    Player::PlayerController* controller = nullptr;
+    switch (record.kind) {
+        case Enums::PlayerType::Player:
+            controller = &node.AddComponent<Player::HumanPlayerController>();
+            break;
+        case Enums::PlayerType::AI:
+            controller = &node.AddComponent<Player::AiPlayerController>();
+            break;
+        case Enums::PlayerType::Neutral:
+            controller = &node.AddComponent<Player::NeutralPlayerController>();
+            break;
+    }
+    controller->ApplyRecord(record);
+    return *controller;
+}
+
+// The cutter the human player swipes with: hidden until a swipe starts.
+void AddEraser(Player::HumanPlayerController& human) {
+    Engine::GameObject& node =
+        human.GetGameObject().GetWorld().CreateGameObject("WayEraser", &human.GetGameObject());
+    auto& eraser = node.AddComponent<Ways::WayEraser>();
+    eraser.owner.Reset(&human);
+    Engine::GameObject& visible = node.GetWorld().CreateGameObject("Eraser", &node);
+    visible.SetLayer(Layers::Eraser);
+    auto& trigger = visible.AddComponent<Engine::SphereCollider>();
+    trigger.SetTrigger(true);
+    trigger.SetRadius(0.5f);
+    visible.AddComponent<Ways::TriggerRelay>(eraser);
+    visible.SetActive(false);
+    eraser.eraser.Reset(&visible);
+    human.wayEraser.Reset(&eraser);
+}
+
+// Taps find buildings on the select layer; ways are blocked by the hit colliders.
+void PlaceOnLayers(Houses::Building& building) {
+    if (Engine::Collider* select = building.SelectCollider()) {
+        select->GetGameObject().SetLayer(Layers::Select);
+        select->GetGameObject().SetTag("House");
+    }
+    if (Engine::Collider* hit = building.HitCollider())
+        hit->GetGameObject().SetLayer(Layers::Obstacle);
+}
+
+// An obstacle blocks ways with its authored boxes.
+void AddObstacleColliders(ObstacleLook& look) {
+    Engine::GameObject& node = look.GetGameObject();
+    node.SetLayer(Layers::Obstacle);
+    for (const ColliderShape& shape : look.data.boxes) {
+        Engine::GameObject& box = node.GetWorld().CreateGameObject("Box", &node);
+        box.SetLayer(Layers::Obstacle);
+        box.GetTransform().SetLocalPosition(shape.center);
+        box.GetTransform().SetLocalEulerAngles(shape.rotation);
+        box.AddComponent<Engine::BoxCollider>().SetSize(shape.size);
+    }
+}
+
+}  // namespace
+
+void AttachBehaviours(Engine::GameObject& mapRoot) {
+    std::unordered_map<const Engine::GameObject*, Player::PlayerController*> sides;
+    for (AuthoredPlayer* authored : mapRoot.GetComponentsInChildren<AuthoredPlayer>(true)) {
+        if (authored->GetGameObject().GetComponent<Player::PlayerController>()) continue;
+        sides[&authored->GetGameObject()] =
+            &AddController(authored->GetGameObject(), authored->data);
+    }
+    for (AuthoredBuilding* authored : mapRoot.GetComponentsInChildren<AuthoredBuilding>(true)) {
+        Engine::GameObject& node = authored->GetGameObject();
+        if (node.GetComponent<Houses::Building>()) continue;
+        Player::PlayerController* owner = nullptr;
+        if (Engine::GameObject* ownerNode = authored->initialOwner.Get()) {
+            auto it = sides.find(ownerNode);
+            if (it != sides.end()) owner = it->second;
+        }
+        switch (authored->BuildingType()) {
+            case Enums::BuildingsType::House: {
+                auto& house = node.AddComponent<Houses::House>();
+                house.ApplyRecord(authored->data, owner);
+                PlaceOnLayers(house);
+                break;
+            }
+            default:
+                // Towers, rocket towers, the fortress and resources keep their authored data
+                // until their behaviour exists.
+                break;
+        }
+    }
+    for (ObstacleLook* look : mapRoot.GetComponentsInChildren<ObstacleLook>(true))
+        AddObstacleColliders(*look);
+}
+
+}  // namespace Game::Levels
