@@ -1,0 +1,243 @@
+#pragma once
+
+// The physics' working state, shared by its sources (not part of the engine's interface):
+// collider slots, the two grids, the contact table, bodies and pending events.
+
+#include <cmath>
+#include <cstdint>
+#include <limits>
+#include <vector>
+
+#include <glm/gtc/quaternion.hpp>
+#include <glm/vec3.hpp>
+
+#include "engine/physics/PairTable.h"
+#include "engine/physics/Physics.h"
+#include "engine/physics/Shapes.h"
+
+namespace Engine {
+
+class Collider;
+class GameObject;
+class Rigidbody;
+class Transform;
+
+struct PhysicsState {
+    // Clamped cell coordinate; NaN and far-away values land on the border cells, which keeps the
+    // grids correct (neighbours stay neighbours) at some cost for the outliers.
+    static int CellOf(float v, float origin, float inv, int n) {
+        float f = (v - origin) * inv;
+        f = f > 0.0f ? f : 0.0f;
+        float top = static_cast<float>(n - 1);
+        f = f < top ? f : top;
+        return static_cast<int>(f);
+    }
+
+    static bool LayerInMask(int layer, int mask) {
+        return ((static_cast<uint32_t>(mask) >> static_cast<uint32_t>(layer)) & 1u) != 0;
+    }
+
+    static bool Finite(const glm::vec3& v) {
+        return std::isfinite(v.x) && std::isfinite(v.y) && std::isfinite(v.z);
+    }
+
+    struct SlotInfo {
+        Collider* collider = nullptr;
+        Transform* transform = nullptr;
+        GameObject* object = nullptr;
+        glm::vec3 position{0.0f};
+        glm::quat rotation{1.0f, 0.0f, 0.0f, 0.0f};
+        glm::vec3 scale{1.0f};
+        uint32_t version = 0;
+        uint16_t idle = 0;
+        bool wasRoot = false;
+        // A sphere's settings, copied so a moving sphere's shape needs nothing from the collider.
+        bool isSphere = false;
+        bool centered = true;
+        float radius = 0.0f;
+        GameObject* bodyObject = nullptr;  // the body's object when it is not this one
+    };
+
+    // Pair keys found by the broadphase; stays allocated across steps.
+    struct Candidates {
+        std::vector<uint64_t> buffer;
+        std::size_t count = 0;
+
+        void Clear() { count = 0; }
+        // Room for k more keys written at data()[count...].
+        uint64_t* Reserve(std::size_t k) {
+            if (count + k > buffer.size())
+                buffer.resize(std::max(buffer.size() * 2, count + k + 1024));
+            return buffer.data();
+        }
+        void Push(uint64_t key) { Reserve(1)[count++] = key; }
+    };
+
+    struct PendingEvent {
+        uint32_t a, b, genA, genB;
+    };
+
+    struct StaticEntry {
+        float minX, maxX, minZ, maxZ, minY, maxY;
+        uint32_t slot;
+    };
+
+    explicit PhysicsState(Physics& owner) : owner(owner) {}
+
+    Physics& owner;
+    glm::vec3 gravity{0.0f, -9.81f, 0.0f};
+    bool groundEnabled = true;
+    float groundHeight = 0.0f;
+    uint32_t ignore[32] = {};
+    bool retestAll = false;
+
+    // Per collider slot. Slots of removed colliders are reused only after a sweep has dropped
+    // their contacts.
+    std::vector<SlotInfo> slots;
+    std::vector<WorldShape> shapes;
+    std::vector<uint8_t> alive, moving, trigger, layer, sphere;
+    std::vector<uint8_t> dirty;    // settings changed since the last sync
+    std::vector<uintptr_t> group;  // colliders of one object or body never touch
+    std::vector<uint32_t> gen;     // changes whenever the slot is taken or released
+    std::vector<uint32_t> freeSlots, pendingFree;
+    int liveCount = 0;
+    std::vector<uint32_t> movingList;
+
+    // Moving grid, rebuilt every step: items sorted by cell, positions as arrays.
+    std::vector<uint32_t> cellStart, itemCell, smallItems, bigItems;
+    std::vector<float> gx, gy, gz, gr;
+    std::vector<uint32_t> gslot;
+    std::vector<float> scratch;
+    float mOriginX = 0, mOriginZ = 0, mInv = 1;
+    int mNx = 0, mNz = 0;
+    float maxSmallRadius = 0, radiusSum = 0, smallLimit = 1e30f;
+    float cMinX = 0, cMaxX = 0, cMinZ = 0, cMaxZ = 0;  // centres of the small moving colliders
+    float tMinX = 0, tMaxX = 0, tMinZ = 0, tMaxZ = 0;  // where small moving colliders reach
+    std::vector<uint32_t> staticList;
+    bool staticListDirty = true;
+
+    // Static grid, rebuilt when the static set changes.
+    bool staticDirty = true;  // the static set changed: list and grid follow when used
+    bool staticGridDirty = true;
+    std::vector<uint32_t> sStart;
+    std::vector<StaticEntry> sEntries;
+    std::vector<uint32_t> sLarge;
+    std::vector<uint32_t> sCount;
+    std::vector<uint32_t> sGrid;
+    float sOriginX = 0, sOriginZ = 0, sInv = 1, sMaxX = 0, sMaxZ = 0, sMargin = 0;
+    int sNx = 0, sNz = 0;
+    bool sEmpty = true;
+
+    PairTable pairs;
+    Candidates boundCandidates, boxCandidates;
+    std::vector<PendingEvent> enters, exits;
+    std::vector<Rigidbody*> bodies;
+    PhysicsStats stats;
+
+    // Registration.
+    uint32_t AllocateSlot();
+
+    // Without a step for a long time, released slots pile up: drop their contacts now.
+    void DropDeadPairs();
+    static Rigidbody* FindBody(const Collider& c);
+    void Reattach(Collider& c);
+    // Sets the collider's body and the slot's note of the body's object.
+    void SetBody(Collider& c, Rigidbody* body);
+    void Register(Collider& c);
+    void Unregister(Collider& c);
+    void RegisterBody(Rigidbody& b);
+    void UnregisterBody(Rigidbody& b);
+
+    // Poses and shapes.
+    // Reads the Transform; true when the pose differs from the one seen last (or when forced).
+    bool ReadPose(uint32_t s, bool force = false);
+
+    // The world shape for the pose last read; spheres, the common moving shape, cheaply.
+    void UpdateShape(uint32_t s);
+    void Refresh(uint32_t s);
+
+    // Sorts a moving collider for the grid: small ones by their centre, outsized ones (a long
+    // way box among small units would blow up the cell size) on their own. The size limit is
+    // twice the previous step's mean.
+    void Classify(uint32_t s);
+    void StartClassify();
+    void Sync(bool stepping);
+
+    // Bodies.
+    void Integrate(float dt);
+
+    // Contacts (Broadphase.cpp).
+    bool MayTouch(uint32_t a, uint32_t b) const {
+        return (trigger[a] | trigger[b]) && !((ignore[layer[a]] >> layer[b]) & 1u) &&
+               group[a] != group[b];
+    }
+
+    void BuildMovingGrid();
+    void TrimBounds(float& lo, float& hi, int axis);
+    void FindMovingPairs();
+
+    // Statics are entered in every cell their bounds grown by sMargin touch, so a moving
+    // collider no larger than the margin finds all its candidates in the cell of its centre.
+    void RebuildStaticGrid();
+    void RebuildStaticList();
+
+    // Few statics among many moving colliders: each static looks up the moving grid, one
+    // contiguous run of items per row it covers.
+    void StaticsQueryMovingGrid();
+    static bool Touches(const WorldShape& sh, const StaticEntry& e) {
+        return sh.max.x >= e.minX && sh.min.x <= e.maxX && sh.max.z >= e.minZ &&
+               sh.min.z <= e.maxZ && sh.max.y >= e.minY && sh.min.y <= e.maxY;
+    }
+
+    void FindStaticPairs();
+    void Process(const Candidates& found, bool boundTested);
+    void SweepPairs();
+
+    // Delivery.
+    // A collider itself has no contact handlers: it is skipped.
+    void Send(GameObject& target, const Collider* self, Collider& other, bool enter);
+    void SendBothWays(uint32_t self, Collider& other, bool enter);
+    void Prefetch(const void* p) const {
+#if defined(__GNUC__) || defined(__clang__)
+        __builtin_prefetch(p);
+#endif
+    }
+
+    void Deliver(const std::vector<PendingEvent>& events, bool enter);
+    void Step(float dt);
+
+    // Queries: test(slot) for each collider on the mask whose bounds, grown by grow, meet
+    // the ray from origin along dir up to maxDistance.
+    template <class Test>
+    void Query(int layerMask, const glm::vec3& origin, const glm::vec3& dir, const glm::vec3& grow,
+               float maxDistance, Test&& test) {
+        Sync(false);
+        glm::vec3 inv;
+        for (int i = 0; i < 3; ++i) inv[i] = dir[i] != 0.0f ? 1.0f / dir[i] : kInfinityF;
+        const uint32_t n = static_cast<uint32_t>(slots.size());
+        for (uint32_t s = 0; s < n; ++s) {
+            if (!alive[s] || !LayerInMask(layer[s], layerMask)) continue;
+            // Slab test against the bounds grown by the swept shape's extent.
+            const WorldShape& sh = shapes[s];
+            float t0 = 0.0f, t1 = maxDistance;
+            bool miss = false;
+            for (int i = 0; i < 3 && !miss; ++i) {
+                float lo = sh.min[i] - grow[i], hi = sh.max[i] + grow[i];
+                if (dir[i] == 0.0f) {
+                    miss = origin[i] < lo || origin[i] > hi;
+                    continue;
+                }
+                float a = (lo - origin[i]) * inv[i], b = (hi - origin[i]) * inv[i];
+                if (a > b) std::swap(a, b);
+                t0 = std::max(t0, a);
+                t1 = std::min(t1, b);
+                miss = t0 > t1;
+            }
+            if (!miss) test(s);
+        }
+    }
+
+    static constexpr float kInfinityF = std::numeric_limits<float>::infinity();
+};
+
+}  // namespace Engine
