@@ -20,6 +20,8 @@ MARCHLINES_BUILD_PACKAGES=(cmake ninja-build g++ ccache pkg-config
   nlohmann-json3-dev libfmt-dev libglm-dev libstb-dev libcli11-dev
   libgtest-dev libgmock-dev libbenchmark-dev libbox2d-dev libcpp-httplib-dev)
 MARCHLINES_WEB_PACKAGES=(emscripten nodejs)
+# The desktop game and its screenshot test under a virtual display.
+MARCHLINES_DESKTOP_PACKAGES=(libglfw3-dev libgles-dev libegl-dev libopenal-dev fonts-dejavu-core xvfb xauth)
 
 marchlines_jobs() {
   local n

@@ -2,6 +2,8 @@
 
 #include "app/cli/CheckMapsCommand.h"
 #include "app/cli/LevelsCommand.h"
+#include "app/cli/ReplayCommand.h"
+#include "app/cli/ScenarioCommand.h"
 
 namespace Cli {
 
@@ -16,6 +18,8 @@ CommandRegistry BuiltInCommands() {
     CommandRegistry registry;
     registry.Add(std::make_unique<LevelsCommand>());
     registry.Add(std::make_unique<CheckMapsCommand>());
+    registry.Add(std::make_unique<ScenarioCommand>());
+    registry.Add(std::make_unique<ReplayCommand>());
     return registry;
 }
 

@@ -11,6 +11,7 @@
 #include <sstream>
 
 #include "engine/util/Log.h"
+#include "engine/util/UtcStamp.h"
 
 namespace Engine {
 namespace {
@@ -29,15 +30,6 @@ bool WriteAll(int fd, std::string_view text) {
         text.remove_prefix(static_cast<std::size_t>(n));
     }
     return true;
-}
-
-std::string UtcStamp() {
-    std::time_t now = std::time(nullptr);
-    std::tm parts{};
-    gmtime_r(&now, &parts);
-    char buffer[32];
-    std::strftime(buffer, sizeof buffer, "%Y%m%dT%H%M%SZ", &parts);
-    return buffer;
 }
 
 }  // namespace

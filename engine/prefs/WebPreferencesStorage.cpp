@@ -7,6 +7,7 @@
 #include <ctime>
 
 #include "engine/util/Log.h"
+#include "engine/util/UtcStamp.h"
 
 // One entry point for every storage operation, so the choice of store is made in one place.
 // The text crosses into our memory through a buffer allocated here (lengthBytesUTF8 +
@@ -67,15 +68,6 @@ namespace {
 
 // The op codes of marchlines_prefs_op.
 enum StoreOp { kLength = 0, kRead = 1, kWrite = 2, kRemove = 3, kPersistent = 4 };
-
-std::string UtcStamp() {
-    std::time_t now = std::time(nullptr);
-    std::tm parts{};
-    gmtime_r(&now, &parts);
-    char buffer[32];
-    std::strftime(buffer, sizeof buffer, "%Y%m%dT%H%M%SZ", &parts);
-    return buffer;
-}
 
 }  // namespace
 

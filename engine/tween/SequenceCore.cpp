@@ -103,17 +103,10 @@ void SequenceCore::PrependCallback(std::function<void()> callback) {
 }
 
 void SequenceCore::MoveTo(double t, bool callbacks) {
-    if (!active) return;
+    double previous = 0.0;
+    uint32_t v = 0;
+    if (!BeginMove(t, previous, v)) return;
     TweenCore& root = Root();
-    const uint32_t v = root.version;
-    t = std::clamp(t, 0.0, Span());
-    const double previous = time;
-    time = t;
-    if (!started && t < delay) return;
-    if (!TargetAlive()) {
-        root.EndQuietly();
-        return;
-    }
     if (!started) {
         started = true;
         std::stable_sort(entries_.begin(), entries_.end(),

@@ -156,18 +156,26 @@ bool TweenCore::Fire(Slot slot, TweenCore& root, uint32_t rootVersion) {
     return Continues(root, rootVersion);
 }
 
-void Tweener::MoveTo(double t, bool callbacks) {
-    if (!active) return;
+bool TweenCore::BeginMove(double& t, double& previous, uint32_t& rootVersion) {
+    if (!active) return false;
     TweenCore& root = Root();
-    const uint32_t v = root.version;
+    rootVersion = root.version;
     t = std::clamp(t, 0.0, Span());
-    const double previous = time;
+    previous = time;
     time = t;
-    if (!started && t < delay) return;
+    if (!started && t < delay) return false;
     if (!TargetAlive()) {
         root.EndQuietly();
-        return;
+        return false;
     }
+    return true;
+}
+
+void Tweener::MoveTo(double t, bool callbacks) {
+    double previous = 0.0;
+    uint32_t v = 0;
+    if (!BeginMove(t, previous, v)) return;
+    TweenCore& root = Root();
     if (!started) {
         started = true;
         Startup();

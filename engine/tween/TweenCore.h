@@ -88,6 +88,10 @@ public:
 protected:
     // Runs a callback; false when processing must stop (the tween was killed or moved by it).
     bool Fire(Slot slot, TweenCore& root, uint32_t rootVersion);
+    // The common start of a move to time t (clamped here): records the time and the root's
+    // version; false when there is nothing more to do (still in the delay, or the target is
+    // gone and the tween ended quietly).
+    bool BeginMove(double& t, double& previous, uint32_t& rootVersion);
     static bool Continues(const TweenCore& root, uint32_t rootVersion) {
         return root.active && root.version == rootVersion;
     }

@@ -36,8 +36,9 @@ std::vector<nlohmann::json> JsonLines(const std::string& text) {
 
 TEST(CommandLine, RegistryHoldsEachCommandOnce) {
     const Cli::CommandRegistry registry = Cli::BuiltInCommands();
-    for (const char* name : {"levels", "check-maps"}) EXPECT_NE(registry.Find(name), nullptr);
-    EXPECT_EQ(registry.Find("replay"), nullptr);
+    for (const char* name : {"levels", "check-maps", "scenario", "replay"})
+        EXPECT_NE(registry.Find(name), nullptr);
+    EXPECT_EQ(registry.Find("rewind"), nullptr);
 }
 
 TEST(CommandLine, LevelsPrintsOneLinePerIndex) {

@@ -1,0 +1,310 @@
+#include "app/scenario/Runner.h"
+
+#include <cmath>
+#include <fstream>
+#include <nlohmann/json.hpp>
+#include <sstream>
+
+#include "app/scenario/StateHash.h"
+#include "core/GameApp.h"
+#include "core/installers/GameSceneInstaller.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/Scene.h"
+#include "engine/core/World.h"
+#include "engine/input/Input.h"
+#include "engine/physics/Collider.h"
+#include "engine/prefs/Preferences.h"
+#include "engine/prefs/PreferencesStorage.h"
+#include "engine/render/Camera.h"
+#include "engine/resources/Resources.h"
+#include "engine/util/Log.h"
+#include "game/GameController.h"
+#include "game/houses/Building.h"
+#include "game/levels/AuthoredComponents.h"
+#include "game/levels/ChangedConstants.h"
+#include "game/levels/LevelController.h"
+#include "game/levels/LevelMapLoader.h"
+#include "game/levels/LevelsContainer.h"
+#include "game/levels/MapBehaviours.h"
+#include "game/player/PlayerController.h"
+#include "game/warriors/WarriorBase.h"
+#include "services/TolvekWrapper.h"
+#include "services/config/ConfigManager.h"
+#include "services/config/GameConfigOverrides.h"
+
+namespace Scenario {
+namespace {
+
+// Start-up takes a handful of frames; this many means it is stuck.
+constexpr int kMaxStartUpFrames = 600;
+
+// The saved progress points at the second of two entries for the map, so the game waits on
+// the loaded level instead of starting a first-ever level by itself.
+constexpr const char* kPlayerData =
+    R"({"LevelIndex":1,"DailyLevelIndex":0,"Money":0,"AmountOfBombs":0,"curGameType":0,"curEnvironmentNumber":0})";
+
+std::string LevelList(const std::string& id) {
+    const nlohmann::json entry = {{"id", id}, {"isTutor", false}};
+    return nlohmann::json{{"levels", {entry, entry}}}.dump();
+}
+
+std::optional<nlohmann::json> ReadJson(const std::filesystem::path& file, std::string& error) {
+    std::ifstream in(file, std::ios::binary);
+    std::ostringstream text;
+    if (!in || !(text << in.rdbuf())) {
+        error = "cannot read " + file.string();
+        return std::nullopt;
+    }
+    nlohmann::json document = nlohmann::json::parse(text.str(), nullptr, false);
+    if (document.is_discarded()) {
+        error = file.string() + " is not JSON";
+        return std::nullopt;
+    }
+    return document;
+}
+
+}  // namespace
+
+const char* Name(InputEvent::Type type) {
+    switch (type) {
+        case InputEvent::Type::Down:
+            return "down";
+        case InputEvent::Type::Move:
+            return "move";
+        case InputEvent::Type::Up:
+            return "up";
+        case InputEvent::Type::Start:
+            return "start";
+    }
+    return "?";
+}
+
+std::optional<InputEvent::Type> ParseInputEventType(const std::string& name) {
+    for (auto type : {InputEvent::Type::Down, InputEvent::Type::Move, InputEvent::Type::Up,
+                      InputEvent::Type::Start})
+        if (name == Name(type)) return type;
+    return std::nullopt;
+}
+
+std::string AuthoredId(const Game::Houses::Building& building) {
+    const auto* authored = building.GetComponent<Game::Levels::AuthoredBuilding>();
+    return authored ? authored->data.id : std::string();
+}
+
+std::string AuthoredId(const Game::Player::PlayerController& player) {
+    const auto* authored = player.GetComponent<Game::Levels::AuthoredPlayer>();
+    return authored ? authored->data.id : std::string();
+}
+
+Runner::Runner(Setup setup, std::filesystem::path assets)
+    : setup_(std::move(setup)), assets_(std::move(assets)) {}
+
+Runner::~Runner() {
+    app_.reset();
+    world_.reset();
+    Other::ChangedConstants::ResetStatics();
+}
+
+bool Runner::Open(std::string& error) {
+    if (world_) {
+        error = "the run is open already";
+        return false;
+    }
+    if (!(setup_.frameTime > 0.0) || !std::isfinite(setup_.frameTime)) {
+        error = "the frame time must be a positive number of seconds";
+        return false;
+    }
+    if (setup_.map.empty()) {
+        error = "no map was given";
+        return false;
+    }
+    std::optional<nlohmann::json> mapDocument;
+    if (!setup_.mapFile.empty()) {
+        mapDocument = ReadJson(setup_.mapFile, error);
+        if (!mapDocument) return false;
+        std::vector<Game::Levels::MapError> problems;
+        if (!Game::Levels::ParseLevelMap(*mapDocument, problems)) {
+            error = setup_.mapFile.string() + ": " +
+                    (problems.empty() ? std::string("not a level map")
+                                      : problems.front().path + ": " + problems.front().message);
+            return false;
+        }
+    }
+
+    Other::ChangedConstants::ResetStatics();
+    world_ = std::make_unique<Engine::World>();
+    world_->GetRandom().Seed(setup_.seed);
+
+    Engine::Preferences saved(std::make_unique<Engine::MemoryPreferencesStorage>());
+    saved.SetString("PlayerData", kPlayerData);
+    Core::GameAppOptions options;
+    options.assetsRoot = assets_;
+    options.preferences = std::make_unique<Engine::Preferences>(
+        std::make_unique<Engine::MemoryPreferencesStorage>(saved.Serialize()));
+    options.services.providers = Tolvek::ProviderKind::Mock;
+    app_ = std::make_unique<Core::GameApp>(*world_, std::move(options));
+
+    const std::string path = Game::Levels::LevelsContainer::DEFAULT_PATH + setup_.map;
+    if (mapDocument) {
+        // A one-off map: served under its own name like any stored map, checked above.
+        app_->Resources().RegisterTemplate(
+            path, [document = std::move(*mapDocument),
+                   file = setup_.mapFile.string()](Engine::GameObject& root) {
+                if (Game::Levels::LoadLevelMap(document, root, file))
+                    Game::Levels::AttachBehaviours(root);
+            });
+    } else if (!app_->Resources().Exists(path)) {
+        error = "no level map \"" + setup_.map + "\" under " + (assets_ / "Levels").string();
+        return false;
+    }
+
+    app_->Start();
+    bool configured = false;
+    for (int i = 0; i <= kMaxStartUpFrames; ++i) {
+        // The level list is read at the start signal, which comes frames after the services.
+        if (!configured && Tolvek::TolvekWrapper::IsInited()) {
+            if (!ApplyConfig(error)) return false;
+            configured = true;
+        }
+        if (Level()) break;
+        world_->Step(setup_.frameTime);
+    }
+    Game::Levels::LevelController* level = Level();
+    if (!level || level->GetLevelName() != setup_.map) {
+        error = "the game did not load the map \"" + setup_.map + "\"";
+        return false;
+    }
+    world_->GetTime().SetTimeScale(setup_.timeScale);
+    // The map's components start on the frame after it appears.
+    world_->Step(setup_.frameTime);
+    if (setup_.start) {
+        GameController()->StartLevel();
+        // The players see the new state at the end of a frame; a press before it is ignored.
+        world_->Step(setup_.frameTime);
+    }
+    frame_ = 0;
+    return true;
+}
+
+bool Runner::ApplyConfig(std::string& error) {
+    auto manager = Tolvek::TolvekWrapper::ConfigManager();
+    if (!manager || !manager->Provider()) {
+        error = "the remote configuration did not start";
+        return false;
+    }
+    // The record is shared: what is changed here is what the game reads.
+    const std::shared_ptr<Tolvek::VornikGameConfig> config = manager->GetConfig();
+    if (!setup_.configOverrides.empty()) {
+        const Tolvek::OverridesResult result =
+            Tolvek::ApplyGameConfigOverrides(*config, setup_.configOverrides, "scenario config");
+        if (!result.accepted) {
+            error = "the config overrides are not a JSON object";
+            return false;
+        }
+        if (result.rejected > 0) {
+            error = "the config overrides hold " + std::to_string(result.rejected) +
+                    " values of the wrong type";
+            return false;
+        }
+    }
+    config->levels = LevelList(setup_.map);
+    return true;
+}
+
+void Runner::StepFrame() {
+    world_->Step(setup_.frameTime);
+    ++frame_;
+    if (frameHook_) frameHook_();
+}
+
+void Runner::StepFrames(std::uint64_t frames) {
+    for (std::uint64_t i = 0; i < frames; ++i) StepFrame();
+}
+
+std::uint64_t Runner::FramesFor(double seconds) const {
+    if (!(seconds > 0.0)) return 0;
+    // A hair under a whole frame still counts as that frame, so 1 s at 60 fps is 60 frames.
+    return static_cast<std::uint64_t>(std::ceil(seconds / setup_.frameTime - 1e-6));
+}
+
+void Runner::Push(InputEvent::Type type, glm::vec2 screen) {
+    InputEvent event;
+    event.frame = frame_;
+    event.type = type;
+    event.position = type == InputEvent::Type::Start ? glm::vec2(0.0f) : screen;
+    Apply(event);
+}
+
+void Runner::Apply(const InputEvent& event) {
+    Engine::Input& input = world_->GetInput();
+    switch (event.type) {
+        case InputEvent::Type::Down:
+            input.PushPointerDown(event.position);
+            break;
+        case InputEvent::Type::Move:
+            input.PushPointerMove(event.position);
+            break;
+        case InputEvent::Type::Up:
+            input.PushPointerUp(event.position);
+            break;
+        case InputEvent::Type::Start:
+            if (auto* controller = GameController()) controller->StartLevel();
+            break;
+    }
+    if (event.type != InputEvent::Type::Start) pointer_ = event.position;
+    InputEvent logged = event;
+    logged.frame = frame_;
+    events_.push_back(logged);
+}
+
+std::optional<glm::vec2> Runner::ScreenPoint(const glm::vec3& world) const {
+    const Engine::Camera* camera = Engine::Camera::Main(*world_);
+    if (!camera) return std::nullopt;
+    const glm::vec3 screen = camera->WorldToScreenPoint(world);
+    if (!(screen.z > 0.0f) || !std::isfinite(screen.x) || !std::isfinite(screen.y))
+        return std::nullopt;
+    return glm::vec2(screen.x, screen.y);
+}
+
+glm::vec3 Runner::AimPoint(const Game::Houses::Building& building) const {
+    if (const Engine::Collider* collider = building.SelectCollider())
+        return collider->GetTransform().TransformPoint(collider->Center());
+    return building.GetTransform().Position();
+}
+
+Game::GameController* Runner::GameController() const {
+    auto* scene = app_ ? app_->GameScene() : nullptr;
+    return scene ? &scene->GameController() : nullptr;
+}
+
+Game::Levels::LevelController* Runner::Level() const {
+    auto* controller = GameController();
+    return controller ? controller->CurrentLevel() : nullptr;
+}
+
+Game::Houses::Building* Runner::FindBuilding(const std::string& id) const {
+    if (auto* level = Level())
+        for (auto* building : level->Buildings())
+            if (building && AuthoredId(*building) == id) return building;
+    return nullptr;
+}
+
+Game::Player::PlayerController* Runner::FindPlayer(const std::string& id) const {
+    if (auto* level = Level())
+        for (auto* player : level->Players())
+            if (player && AuthoredId(*player) == id) return player;
+    return nullptr;
+}
+
+int Runner::LivingWarriors(const std::string& playerId) const {
+    int count = 0;
+    for (const LivingWarrior& warrior : CollectWarriors(*world_))
+        if (warrior.ownerId == playerId) ++count;
+    return count;
+}
+
+std::uint64_t Runner::Hash() const {
+    return HashState(*world_, Level());
+}
+
+}  // namespace Scenario

@@ -1,0 +1,310 @@
+#include "app/scenario/ScenarioFile.h"
+
+#include <cmath>
+#include <fstream>
+#include <nlohmann/json.hpp>
+#include <set>
+#include <sstream>
+
+namespace Scenario {
+namespace {
+
+using nlohmann::json;
+
+// Thrown inside the parser only; ParseScenario turns it into the error text.
+struct Problem {
+    std::string path;
+    std::string message;
+};
+
+[[noreturn]] void Fail(const std::string& path, const std::string& message) {
+    throw Problem{path, message};
+}
+
+double Number(const json& value, const std::string& path) {
+    if (!value.is_number()) Fail(path, "must be a number");
+    const double number = value.get<double>();
+    if (!std::isfinite(number)) Fail(path, "must be finite");
+    return number;
+}
+
+std::uint64_t Count(const json& value, const std::string& path) {
+    if (!value.is_number_integer() || value.get<std::int64_t>() < 0)
+        Fail(path, "must be a whole number, not negative");
+    return value.get<std::uint64_t>();
+}
+
+glm::vec3 Point(const json& value, std::size_t size, const std::string& path) {
+    if (!value.is_array() || value.size() != size)
+        Fail(path, "must be an array of " + std::to_string(size) + " numbers");
+    glm::vec3 point(0.0f);
+    for (std::size_t i = 0; i < size; ++i)
+        point[static_cast<int>(i)] =
+            static_cast<float>(Number(value[i], path + "/" + std::to_string(i)));
+    return point;
+}
+
+Target ParseTarget(const json& value, const std::string& path) {
+    Target target;
+    if (value.is_string()) {
+        target.building = value.get<std::string>();
+        if (target.building.empty()) Fail(path, "a building id must not be empty");
+    } else if (value.is_array()) {
+        target.kind = Target::Kind::World;
+        target.point = Point(value, 3, path);
+    } else if (value.is_object() && value.size() == 1 && value.contains("screen")) {
+        target.kind = Target::Kind::Screen;
+        target.point = Point(value["screen"], 2, path + "/screen");
+    } else if (value.is_object() && value.size() == 1 && value.contains("world")) {
+        target.kind = Target::Kind::World;
+        target.point = Point(value["world"], 3, path + "/world");
+    } else {
+        Fail(path,
+             "must be a building id, [x, y, z], {\"world\": [x, y, z]} or "
+             "{\"screen\": [x, y]}");
+    }
+    return target;
+}
+
+std::vector<Target> ParseTargets(const json& value, const std::string& path) {
+    std::vector<Target> targets;
+    // A lone target may stand for a list of one.
+    if (!value.is_array() || (value.size() == 3 && value[0].is_number())) {
+        targets.push_back(ParseTarget(value, path));
+        return targets;
+    }
+    for (std::size_t i = 0; i < value.size(); ++i)
+        targets.push_back(ParseTarget(value[i], path + "/" + std::to_string(i)));
+    return targets;
+}
+
+Expected ParseExpected(const json& value, bool textual, const std::string& path) {
+    Expected expected;
+    if (textual) {
+        if (!value.is_string()) Fail(path, "must be a string");
+        expected.text = value.get<std::string>();
+        return expected;
+    }
+    if (value.is_number()) {
+        expected.min = expected.max = Number(value, path);
+        return expected;
+    }
+    if (!value.is_object() || value.empty()) Fail(path, "must be a number or {\"min\", \"max\"}");
+    for (const auto& [key, bound] : value.items()) {
+        if (key == "min")
+            expected.min = Number(bound, path + "/min");
+        else if (key == "max")
+            expected.max = Number(bound, path + "/max");
+        else
+            Fail(path + "/" + key, "unknown bound (min or max)");
+    }
+    return expected;
+}
+
+struct FieldSpec {
+    const char* name;
+    const char* subjectKey;  // the key naming the subject, "" for the level
+    bool textual;
+};
+
+constexpr FieldSpec kFields[] = {
+    {"ownerKind", "building", true}, {"ownerId", "building", true},   {"level", "building", false},
+    {"stage", "building", false},    {"freeWays", "building", false}, {"ways", "building", false},
+    {"levelState", "", true},        {"warriors", "player", false},
+};
+
+std::vector<Check> ParseChecks(const json& value, const std::string& path) {
+    if (!value.is_object()) Fail(path, "must be an object of expected values");
+    for (const char* key : {"building", "player"})
+        if (value.contains(key) &&
+            (!value[key].is_string() || value[key].get<std::string>().empty()))
+            Fail(path + "/" + key, "must be a non-empty id");
+    std::vector<Check> checks;
+    for (const auto& [key, expected] : value.items()) {
+        if (key == "building" || key == "player") continue;
+        const FieldSpec* spec = nullptr;
+        for (const FieldSpec& f : kFields)
+            if (key == f.name) spec = &f;
+        if (!spec) Fail(path + "/" + key, "unknown expectation");
+        Check check;
+        check.field = key;
+        if (*spec->subjectKey) {
+            if (!value.contains(spec->subjectKey))
+                Fail(path + "/" + key,
+                     std::string("needs the \"") + spec->subjectKey + "\" it is about");
+            check.subject = value[spec->subjectKey].get<std::string>();
+        }
+        check.expected = ParseExpected(expected, spec->textual, path + "/" + key);
+        if (key == "levelState") {
+            bool known = false;
+            for (int state = 0; !LevelStateName(state).empty(); ++state)
+                known = known || LevelStateName(state) == *check.expected.text;
+            if (!known) Fail(path + "/" + key, "must be Loaded, Started, Win, Lose or Paused");
+        }
+        if (key == "ownerKind" && *check.expected.text != "Player" &&
+            *check.expected.text != "AI" && *check.expected.text != "Neutral" &&
+            *check.expected.text != "None")
+            Fail(path + "/" + key, "must be Player, AI, Neutral or None");
+        checks.push_back(std::move(check));
+    }
+    if (checks.empty()) Fail(path, "expects nothing");
+    return checks;
+}
+
+const std::set<std::string> kVerbs = {"press",   "drag",          "release", "connect",
+                                      "advance", "advanceFrames", "start",   "expect"};
+
+Step ParseStep(const json& value, const std::string& path) {
+    if (!value.is_object()) Fail(path, "a step must be an object");
+    std::string verb;
+    for (const auto& [key, unused] : value.items()) {
+        if (!kVerbs.count(key)) continue;
+        if (!verb.empty()) Fail(path, "has both \"" + verb + "\" and \"" + key + "\"");
+        verb = key;
+    }
+    if (verb.empty())
+        Fail(path,
+             "names no action (press, drag, release, connect, advance, "
+             "advanceFrames, start, expect)");
+    const std::string at = path + "/" + verb;
+    const json& arg = value[verb];
+    std::set<std::string> allowed = {verb};
+
+    Step step;
+    if (verb == "press") {
+        step.kind = Step::Kind::Press;
+        step.targets.push_back(ParseTarget(arg, at));
+    } else if (verb == "drag" || verb == "connect") {
+        step.kind = verb == "drag" ? Step::Kind::Drag : Step::Kind::Connect;
+        step.targets = ParseTargets(arg, at);
+        if (step.kind == Step::Kind::Drag && step.targets.empty())
+            Fail(at, "must pass through at least one point");
+        if (step.kind == Step::Kind::Connect && step.targets.size() != 2)
+            Fail(at, "must name two places: from and to");
+        step.frames = kDefaultDragFrames;
+        allowed.insert("frames");
+        if (value.contains("frames")) {
+            step.frames = Count(value["frames"], path + "/frames");
+            if (step.frames == 0) Fail(path + "/frames", "must be at least 1");
+        }
+    } else if (verb == "release") {
+        step.kind = Step::Kind::Release;
+        if (!arg.is_boolean() && !arg.is_null()) step.targets.push_back(ParseTarget(arg, at));
+    } else if (verb == "advance") {
+        step.kind = Step::Kind::Advance;
+        step.seconds = Number(arg, at);
+        step.inSeconds = true;
+        if (step.seconds < 0.0) Fail(at, "must not be negative");
+    } else if (verb == "advanceFrames") {
+        step.kind = Step::Kind::Advance;
+        step.frames = Count(arg, at);
+    } else if (verb == "start") {
+        step.kind = Step::Kind::Start;
+    } else {
+        step.kind = Step::Kind::Expect;
+        step.checks = ParseChecks(arg, at);
+        allowed.insert("within");
+        if (value.contains("within")) {
+            step.within = Number(value["within"], path + "/within");
+            if (step.within < 0.0) Fail(path + "/within", "must not be negative");
+        }
+    }
+    for (const auto& [key, unused] : value.items())
+        if (!allowed.count(key)) Fail(path + "/" + key, "does not belong to a " + verb + " step");
+    return step;
+}
+
+ScenarioDocument Parse(const json& document, const std::filesystem::path& baseDir) {
+    if (!document.is_object()) Fail("", "a scenario must be a JSON object");
+    const std::set<std::string> known = {"name",      "description", "map",    "mapFile", "seed",
+                                         "frameTime", "timeScale",   "config", "start",   "steps"};
+    for (const auto& [key, unused] : document.items())
+        if (!known.count(key)) Fail("/" + key, "unknown field");
+
+    ScenarioDocument scenario;
+    Setup& setup = scenario.setup;
+    if (document.contains("mapFile")) {
+        if (!document["mapFile"].is_string() || document["mapFile"].get<std::string>().empty())
+            Fail("/mapFile", "must be a file path");
+        setup.mapFile = baseDir / document["mapFile"].get<std::string>();
+        setup.map = setup.mapFile.stem().string();
+    }
+    if (document.contains("map")) {
+        if (!document["map"].is_string() || document["map"].get<std::string>().empty())
+            Fail("/map", "must be a level id");
+        setup.map = document["map"].get<std::string>();
+    }
+    if (setup.map.empty()) Fail("/map", "a scenario needs a map (a level id) or a mapFile");
+    if (setup.map.find('/') != std::string::npos || setup.map.find('\\') != std::string::npos ||
+        setup.map == "." || setup.map == "..")
+        Fail("/map", "a level id is a plain name");
+    if (document.contains("seed")) {
+        const json& seed = document["seed"];
+        if (!seed.is_number_unsigned()) Fail("/seed", "must be a whole number, not negative");
+        setup.seed = seed.get<std::uint64_t>();
+    }
+    if (document.contains("frameTime")) {
+        setup.frameTime = Number(document["frameTime"], "/frameTime");
+        if (!(setup.frameTime > 0.0) || setup.frameTime > 1.0)
+            Fail("/frameTime", "must be more than 0 and at most 1 second");
+    }
+    if (document.contains("timeScale")) {
+        const double scale = Number(document["timeScale"], "/timeScale");
+        if (scale < 0.0 || scale > 100.0) Fail("/timeScale", "must be between 0 and 100");
+        setup.timeScale = static_cast<float>(scale);
+    }
+    if (document.contains("config")) {
+        if (!document["config"].is_object()) Fail("/config", "must be an object of remote keys");
+        setup.configOverrides = document["config"].dump();
+    }
+    if (document.contains("start")) {
+        if (!document["start"].is_boolean()) Fail("/start", "must be true or false");
+        setup.start = document["start"].get<bool>();
+    }
+    if (!document.contains("steps") || !document["steps"].is_array())
+        Fail("/steps", "must be an array of steps");
+    const json& steps = document["steps"];
+    for (std::size_t i = 0; i < steps.size(); ++i)
+        scenario.steps.push_back(ParseStep(steps[i], "/steps/" + std::to_string(i)));
+    return scenario;
+}
+
+}  // namespace
+
+std::string_view LevelStateName(int state) {
+    static constexpr const char* kNames[] = {"Loaded", "Started", "Win", "Lose", "Paused"};
+    return state >= 0 && state < 5 ? kNames[state] : "";
+}
+
+std::optional<ScenarioDocument> ParseScenario(std::string_view text,
+                                              const std::filesystem::path& baseDir,
+                                              std::string& error) {
+    const json document = json::parse(text, nullptr, false);
+    if (document.is_discarded()) {
+        error = "not JSON";
+        return std::nullopt;
+    }
+    try {
+        return Parse(document, baseDir);
+    } catch (const Problem& problem) {
+        error = (problem.path.empty() ? std::string() : problem.path + ": ") + problem.message;
+    } catch (const json::exception& e) {
+        error = e.what();
+    }
+    return std::nullopt;
+}
+
+std::optional<ScenarioDocument> LoadScenario(const std::filesystem::path& file,
+                                             std::string& error) {
+    std::ifstream in(file, std::ios::binary);
+    std::ostringstream text;
+    if (!in || !(text << in.rdbuf())) {
+        error = "cannot read " + file.string();
+        return std::nullopt;
+    }
+    auto scenario = ParseScenario(text.str(), file.parent_path(), error);
+    if (!scenario) error = file.string() + ": " + error;
+    return scenario;
+}
+
+}  // namespace Scenario

@@ -1,0 +1,71 @@
+#pragma once
+
+#include <cstdint>
+#include <filesystem>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include <glm/vec2.hpp>
+#include <glm/vec3.hpp>
+
+#include "app/scenario/Runner.h"
+
+namespace Scenario {
+
+// Where a finger goes: a building by its id in the map, a world point, or a screen point.
+struct Target {
+    enum class Kind { Building, World, Screen };
+    Kind kind = Kind::Building;
+    std::string building;
+    glm::vec3 point{0.0f};  // world, or screen in x and y
+};
+
+// An expected value: an exact text, or a number range (an exact number has min == max).
+struct Expected {
+    std::optional<std::string> text;
+    std::optional<double> min;
+    std::optional<double> max;
+};
+
+// One thing an expect step checks. subject is the building or player id ("" for the level).
+struct Check {
+    std::string subject;
+    std::string field;
+    Expected expected;
+};
+
+struct Step {
+    enum class Kind { Press, Drag, Release, Connect, Advance, Start, Expect };
+    Kind kind = Kind::Advance;
+    // press: one; drag: the points passed through; release: none or one; connect: two.
+    std::vector<Target> targets;
+    // advance (seconds or frames), drag and connect (frames the drag takes).
+    std::uint64_t frames = 0;
+    double seconds = 0.0;
+    bool inSeconds = false;
+    std::vector<Check> checks;
+    // expect: keep stepping up to this long until every check holds.
+    double within = 0.0;
+};
+
+struct ScenarioDocument {
+    Setup setup;
+    std::vector<Step> steps;
+};
+
+// Frames a drag takes when the step does not say.
+constexpr std::uint64_t kDefaultDragFrames = 10;
+
+// Reads a scenario; a map file is resolved against baseDir. Any problem gives nullopt and the
+// JSON pointer of the field at fault in error.
+std::optional<ScenarioDocument> ParseScenario(std::string_view text,
+                                              const std::filesystem::path& baseDir,
+                                              std::string& error);
+std::optional<ScenarioDocument> LoadScenario(const std::filesystem::path& file, std::string& error);
+
+// The names expectations and replays use.
+std::string_view LevelStateName(int state);
+
+}  // namespace Scenario

@@ -1,0 +1,224 @@
+#include "app/scenario/Timeline.h"
+
+#include <algorithm>
+#include <glm/geometric.hpp>
+#include <nlohmann/json.hpp>
+#include <optional>
+
+#include "app/scenario/Runner.h"
+#include "game/houses/Building.h"
+#include "game/houses/House.h"
+#include "game/houses/HouseArt.h"
+#include "game/houses/SelectableBuilding.h"
+#include "game/levels/LevelController.h"
+#include "game/levels/MapEnums.h"
+#include "game/player/PlayerController.h"
+
+namespace Scenario {
+namespace {
+
+using nlohmann::json;
+
+struct Failure {
+    std::string message;
+};
+
+glm::vec2 Resolve(const Runner& runner, const Target& target) {
+    if (target.kind == Target::Kind::Screen) return glm::vec2(target.point);
+    glm::vec3 world = target.point;
+    if (target.kind == Target::Kind::Building) {
+        const Game::Houses::Building* building = runner.FindBuilding(target.building);
+        if (!building) throw Failure{"no building \"" + target.building + "\" in the map"};
+        world = runner.AimPoint(*building);
+    }
+    const std::optional<glm::vec2> screen = runner.ScreenPoint(world);
+    if (!screen) throw Failure{"the camera does not see the point"};
+    return *screen;
+}
+
+// Steps frames moves, spread evenly by distance over the path from the pointer through
+// points, one move a frame.
+void Drag(Runner& runner, const std::vector<glm::vec2>& points, std::uint64_t frames) {
+    std::vector<glm::vec2> path = {runner.PointerPosition()};
+    path.insert(path.end(), points.begin(), points.end());
+    std::vector<float> lengths = {0.0f};
+    for (std::size_t i = 1; i < path.size(); ++i)
+        lengths.push_back(lengths.back() + glm::distance(path[i - 1], path[i]));
+    const float total = lengths.back();
+    for (std::uint64_t f = 1; f <= frames; ++f) {
+        glm::vec2 position = path.back();
+        if (f < frames && total > 0.0f) {
+            const float along = total * static_cast<float>(f) / static_cast<float>(frames);
+            std::size_t i = 1;
+            while (i + 1 < path.size() && lengths[i] < along) ++i;
+            const float span = lengths[i] - lengths[i - 1];
+            const float t = span > 0.0f ? (along - lengths[i - 1]) / span : 1.0f;
+            position = path[i - 1] + (path[i] - path[i - 1]) * t;
+        }
+        runner.Push(InputEvent::Type::Move, position);
+        runner.StepFrame();
+    }
+}
+
+void Press(Runner& runner, glm::vec2 at) {
+    runner.Push(InputEvent::Type::Down, at);
+    runner.StepFrame();
+}
+
+// The game picks the target while the finger moves, so the finger rests on it for a frame
+// before it lifts.
+void Release(Runner& runner, std::optional<glm::vec2> at) {
+    if (at) {
+        runner.Push(InputEvent::Type::Move, *at);
+        runner.StepFrame();
+    }
+    runner.Push(InputEvent::Type::Up, runner.PointerPosition());
+    runner.StepFrame();
+}
+
+bool Matches(const Expected& expected, const json& actual) {
+    if (expected.text) return actual.is_string() && actual.get<std::string>() == *expected.text;
+    if (!actual.is_number()) return false;
+    const double value = actual.get<double>();
+    return (!expected.min || value >= *expected.min) && (!expected.max || value <= *expected.max);
+}
+
+json ExpectedJson(const Expected& expected) {
+    if (expected.text) return *expected.text;
+    if (expected.min && expected.max && *expected.min == *expected.max) return *expected.min;
+    json range = json::object();
+    if (expected.min) range["min"] = *expected.min;
+    if (expected.max) range["max"] = *expected.max;
+    return range;
+}
+
+json BuildingValue(const Game::Houses::Building& building, const std::string& field) {
+    const Game::Player::PlayerController* owner = building.OwnerPtr();
+    if (field == "ownerKind")
+        return owner ? json(std::string(Enums::Name(owner->PlayerType()))) : json("None");
+    if (field == "ownerId") return owner ? json(AuthoredId(*owner)) : json(nullptr);
+    if (field == "level") return building.HouseLevel().Value();
+    if (field == "ways") return building.AddedWays().Count();
+    if (field == "freeWays") {
+        const auto* selectable = dynamic_cast<const Game::Houses::SelectableBuilding*>(&building);
+        return selectable ? json(selectable->FreeWaysCount().Value()) : json(nullptr);
+    }
+    if (field == "stage") {
+        const Game::Houses::HouseArt* art = nullptr;
+        if (const auto* house = dynamic_cast<const Game::Houses::House*>(&building))
+            art = house->houseArt.Get();
+        if (!art) art = building.GetGameObject().GetComponentInChildren<Game::Houses::HouseArt>();
+        return art ? json(art->CurrentLevelIndex()) : json(nullptr);
+    }
+    return nullptr;
+}
+
+json Actual(const Runner& runner, const Check& check) {
+    if (check.field == "levelState") {
+        const auto* level = runner.Level();
+        return level ? json(std::string(LevelStateName(static_cast<int>(level->State().Value()))))
+                     : json(nullptr);
+    }
+    if (check.field == "warriors") {
+        if (!runner.FindPlayer(check.subject)) return nullptr;
+        return runner.LivingWarriors(check.subject);
+    }
+    const Game::Houses::Building* building = runner.FindBuilding(check.subject);
+    return building ? BuildingValue(*building, check.field) : json(nullptr);
+}
+
+}  // namespace
+
+int TimelineReport::Failed() const {
+    return static_cast<int>(std::count_if(checks.begin(), checks.end(),
+                                          [](const CheckResult& c) { return !c.passed; }));
+}
+
+CheckResult Evaluate(const Runner& runner, const Check& check) {
+    const json actual = Actual(runner, check);
+    CheckResult result;
+    result.frame = runner.Frame();
+    result.subject = check.subject;
+    result.field = check.field;
+    result.expected = ExpectedJson(check.expected).dump();
+    result.actual = actual.dump();
+    result.passed = Matches(check.expected, actual);
+    return result;
+}
+
+std::string CheckLine(const CheckResult& result) {
+    json line = {{"type", "expect"},
+                 {"step", result.step},
+                 {"frame", result.frame},
+                 {"field", result.field},
+                 {"expected", json::parse(result.expected)},
+                 {"actual", json::parse(result.actual)},
+                 {"passed", result.passed}};
+    if (!result.subject.empty()) line["subject"] = result.subject;
+    return line.dump();
+}
+
+TimelineReport RunTimeline(Runner& runner, const std::vector<Step>& steps,
+                           const std::function<void(const CheckResult&)>& onCheck) {
+    TimelineReport report;
+    for (std::size_t index = 0; index < steps.size(); ++index) {
+        const Step& step = steps[index];
+        try {
+            switch (step.kind) {
+                case Step::Kind::Press:
+                    Press(runner, Resolve(runner, step.targets.front()));
+                    break;
+                case Step::Kind::Drag: {
+                    std::vector<glm::vec2> points;
+                    for (const Target& t : step.targets) points.push_back(Resolve(runner, t));
+                    Drag(runner, points, step.frames);
+                    break;
+                }
+                case Step::Kind::Release:
+                    Release(runner, step.targets.empty() ? std::nullopt
+                                                         : std::optional<glm::vec2>(Resolve(
+                                                               runner, step.targets.front())));
+                    break;
+                case Step::Kind::Connect: {
+                    const glm::vec2 from = Resolve(runner, step.targets[0]);
+                    const glm::vec2 to = Resolve(runner, step.targets[1]);
+                    Press(runner, from);
+                    Drag(runner, {to}, step.frames);
+                    Release(runner, std::nullopt);
+                    break;
+                }
+                case Step::Kind::Advance:
+                    runner.StepFrames(step.inSeconds ? runner.FramesFor(step.seconds)
+                                                     : step.frames);
+                    break;
+                case Step::Kind::Start:
+                    // A frame for the players to see the level started.
+                    runner.Push(InputEvent::Type::Start);
+                    runner.StepFrame();
+                    break;
+                case Step::Kind::Expect: {
+                    const std::uint64_t limit = runner.FramesFor(step.within);
+                    auto allHold = [&] {
+                        for (const Check& check : step.checks)
+                            if (!Evaluate(runner, check).passed) return false;
+                        return true;
+                    };
+                    for (std::uint64_t f = 0; f < limit && !allHold(); ++f) runner.StepFrame();
+                    for (const Check& check : step.checks) {
+                        CheckResult result = Evaluate(runner, check);
+                        result.step = index;
+                        if (onCheck) onCheck(result);
+                        report.checks.push_back(std::move(result));
+                    }
+                    break;
+                }
+            }
+        } catch (const Failure& failure) {
+            report.error = "step " + std::to_string(index) + ": " + failure.message;
+            return report;
+        }
+    }
+    return report;
+}
+
+}  // namespace Scenario

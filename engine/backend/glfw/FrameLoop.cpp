@@ -1,0 +1,72 @@
+#include "engine/backend/glfw/FrameLoop.h"
+
+#include <chrono>
+#include <thread>
+
+#include "engine/backend/glfw/GlRenderer.h"
+#include "engine/backend/glfw/GlfwWindow.h"
+#include "engine/core/World.h"
+#include "engine/render/ImageWrite.h"
+
+namespace Engine {
+
+FrameLoop::FrameLoop(GlfwWindow& window, World& world, const RenderLibrary& library,
+                     BuildFrame build, const Font* font)
+    : window_(window),
+      world_(world),
+      library_(library),
+      build_(std::move(build)),
+      renderer_(std::make_unique<GlRenderer>(window.IsEsContext())) {
+    renderer_->SetFont(font);
+    window_.Attach(world_);
+    world_.SetRenderHook([this] {
+        if (drawing_) Render();
+    });
+}
+
+FrameLoop::~FrameLoop() {
+    world_.SetRenderHook({});
+    window_.Detach();
+}
+
+bool FrameLoop::RendererOk() const {
+    return renderer_->Ok();
+}
+int FrameLoop::LastDrawCalls() const {
+    return renderer_->LastDrawCalls();
+}
+
+void FrameLoop::Render() {
+    frame_.Clear();
+    if (build_) build_(frame_);
+    glm::ivec2 fb = window_.FramebufferSize();
+    renderer_->Draw(frame_, library_, window_.GameViewport(), fb.x, fb.y);
+}
+
+void FrameLoop::RunFrame(double frameTime) {
+    window_.PollEvents();
+    world_.Step(frameTime);
+    window_.SwapBuffers();
+}
+
+void FrameLoop::Run() {
+    double last = window_.Now();
+    while (!window_.ShouldClose()) {
+        double now = window_.Now();
+        RunFrame(now - last);
+        last = now;
+        // Without vsync (as under Xvfb) pace to the target rate instead of spinning.
+        if (int fps = world_.GetTime().TargetFrameRate(); fps > 0) {
+            double left = 1.0 / fps - (window_.Now() - now);
+            if (left > 0.0) std::this_thread::sleep_for(std::chrono::duration<double>(left));
+        }
+    }
+}
+
+bool FrameLoop::Screenshot(const std::filesystem::path& file) {
+    Render();
+    glm::ivec2 fb = window_.FramebufferSize();
+    return WritePng(file, fb.x, fb.y, renderer_->ReadPixels(fb.x, fb.y), true);
+}
+
+}  // namespace Engine

@@ -1,0 +1,55 @@
+#pragma once
+
+#include <filesystem>
+#include <functional>
+#include <memory>
+
+#include "engine/render/RenderFrame.h"
+
+namespace Engine {
+
+class Font;
+class GlRenderer;
+class GlfwWindow;
+class RenderLibrary;
+class World;
+
+// The windowed frame, written once: take the window's events, World::Step(frameTime) (whose
+// render hook builds the frame and draws it), present. Run() loops it on the desktop; the web
+// build calls RunFrame from its main-loop callback.
+class FrameLoop {
+public:
+    using BuildFrame = std::function<void(RenderFrame&)>;
+
+    FrameLoop(GlfwWindow& window, World& world, const RenderLibrary& library, BuildFrame build,
+              const Font* font);
+    FrameLoop(const FrameLoop&) = delete;
+    FrameLoop& operator=(const FrameLoop&) = delete;
+    ~FrameLoop();
+
+    void RunFrame(double frameTime);
+    // Until the window closes, with real frame times (paced to the world's target frame rate).
+    void Run();
+    // Draws the current state again and writes what the window shows as a PNG.
+    bool Screenshot(const std::filesystem::path& file);
+
+    // Off: frames step the world without drawing (a screenshot run draws only its last).
+    void SetDrawing(bool drawing) { drawing_ = drawing; }
+
+    bool RendererOk() const;
+    int LastDrawCalls() const;
+    const RenderFrame& LastFrame() const { return frame_; }
+
+private:
+    void Render();
+
+    GlfwWindow& window_;
+    World& world_;
+    const RenderLibrary& library_;
+    BuildFrame build_;
+    std::unique_ptr<GlRenderer> renderer_;
+    RenderFrame frame_;
+    bool drawing_ = true;
+};
+
+}  // namespace Engine

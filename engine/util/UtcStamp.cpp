@@ -1,0 +1,16 @@
+#include "engine/util/UtcStamp.h"
+
+#include <ctime>
+
+namespace Engine {
+
+std::string UtcStamp() {
+    std::time_t now = std::time(nullptr);
+    std::tm parts{};
+    gmtime_r(&now, &parts);
+    char buffer[32];
+    std::strftime(buffer, sizeof buffer, "%Y%m%dT%H%M%SZ", &parts);
+    return buffer;
+}
+
+}  // namespace Engine

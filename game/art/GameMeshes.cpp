@@ -1,0 +1,212 @@
+#include "game/art/GameMeshes.h"
+
+#include <cmath>
+#include <utility>
+
+#include <glm/gtc/matrix_transform.hpp>
+
+#include "engine/render/RenderLibrary.h"
+
+namespace Game::Art {
+namespace {
+
+using Engine::MeshBuilder;
+using glm::vec3;
+
+const vec3 kWall{0.93f, 0.88f, 0.78f};
+const vec3 kWood{0.45f, 0.3f, 0.18f};
+const vec3 kStone{0.62f, 0.62f, 0.6f};
+const vec3 kDark{0.18f, 0.16f, 0.15f};
+
+enum class Kind { Default, Attack, Defense, Universal };
+enum class Style { Military, Zombie, Ships };
+
+// Walls, a tinted roof, and extras that grow with the stage; the kind shows on top.
+Engine::Mesh House(Style style, Kind kind, int stage) {
+    MeshBuilder b;
+    float s = 1.25f + 0.25f * static_cast<float>(stage);  // stage 1..3
+    vec3 wall = style == Style::Zombie ? vec3(0.6f, 0.62f, 0.55f) : kWall;
+    if (style == Style::Ships) {
+        // A hull under the house: the map is water.
+        b.Color(kWood).Box({0, 0.15f, 0}, {1.5f * s, 0.3f, 1.9f * s});
+        b.Tinted(vec3(0.8f)).Box({0, 0.33f, 0}, {1.55f * s, 0.06f, 1.95f * s});
+    }
+    float base = style == Style::Ships ? 0.3f : 0.0f;
+    float w = 1.1f * s, d = 1.0f * s, h = 0.7f * s;
+    b.Color(kStone).Box({0, base + 0.05f, 0}, {w + 0.2f, 0.1f, d + 0.2f});
+    b.Color(wall).Box({0, base + 0.1f + h * 0.5f, 0}, {w, h, d});
+    b.Color(kDark).Box({0, base + 0.1f + 0.22f * s, -d * 0.5f - 0.01f},
+                       {0.28f * s, 0.44f * s, 0.04f});
+    b.Tinted().Gable({0, base + 0.1f + h, 0}, w + 0.2f, d + 0.2f, 0.55f * s);
+    if (stage >= 2) {
+        b.Color(kStone).Box({w * 0.28f, base + 0.1f + h + 0.35f * s, d * 0.2f},
+                            {0.18f, 0.5f * s, 0.18f});
+        b.Color(wall).Box({w * 0.75f, base + 0.1f + h * 0.35f, 0}, {w * 0.45f, h * 0.7f, d * 0.8f});
+        b.Tinted(vec3(0.85f))
+            .Gable({w * 0.75f, base + 0.1f + h * 0.7f, 0}, w * 0.5f, d * 0.85f, 0.3f * s);
+    }
+    if (stage >= 3) {
+        b.Color(wall).Box({-w * 0.72f, base + 0.1f + h * 0.75f, 0},
+                          {w * 0.42f, h * 1.5f, w * 0.42f});
+        b.Tinted().Cone({-w * 0.72f, base + 0.1f + h * 1.5f, 0}, w * 0.32f, 0.6f * s, 4);
+    }
+    float top = base + 0.1f + h + 0.55f * s;
+    switch (kind) {
+        case Kind::Default:
+            break;
+        case Kind::Attack:  // a spear and pennant on the ridge
+            b.Color(kWood).Box({0, top + 0.3f, 0}, {0.05f, 0.6f, 0.05f});
+            b.Tinted(vec3(1.1f)).Box({0.15f, top + 0.48f, 0}, {0.3f, 0.18f, 0.03f});
+            break;
+        case Kind::Defense:  // a stone ring with merlons
+            for (int i = 0; i < 8; ++i) {
+                float a = static_cast<float>(i) * 0.785398f;
+                b.Color(kStone).Box(
+                    {std::cos(a) * (w * 0.85f), base + 0.2f, std::sin(a) * (d * 0.85f)},
+                    {0.22f, 0.4f, 0.22f});
+            }
+            break;
+        case Kind::Universal:  // a bright orb over the roof
+            b.Color(vec3(1.0f, 0.9f, 0.4f)).Ball({0, top + 0.25f, 0}, 0.18f, 3, 6);
+            break;
+    }
+    return b.Build();
+}
+
+Engine::Mesh Tower() {
+    MeshBuilder b;
+    b.Color(kStone).Prism({0, 0, 0}, 0.65f, 0.2f, 8);
+    b.Color(kStone).Prism({0, 0.2f, 0}, 0.5f, 1.6f, 8);
+    b.Tinted().Prism({0, 1.8f, 0}, 0.62f, 0.25f, 8);
+    for (int i = 0; i < 8; ++i) {
+        float a = static_cast<float>(i) * 0.785398f;
+        b.Tinted().Box({std::cos(a) * 0.52f, 2.15f, std::sin(a) * 0.52f}, {0.18f, 0.22f, 0.18f});
+    }
+    return b.Build();
+}
+
+Engine::Mesh RocketTower() {
+    MeshBuilder b;
+    b.Color(kStone).Box({0, 0.2f, 0}, {1.4f, 0.4f, 1.4f});
+    b.Tinted().Box({0, 0.6f, 0}, {1.0f, 0.4f, 1.0f});
+    b.Place(glm::rotate(glm::mat4(1.0f), -0.6f, vec3(1, 0, 0)));
+    b.Color(vec3(0.3f)).Prism({0, 0.6f, 0.5f}, 0.22f, 1.1f, 6);
+    b.Tinted().Cone({0, 1.7f, 0.5f}, 0.22f, 0.35f, 6);
+    return b.Build();
+}
+
+Engine::Mesh Fortress() {
+    MeshBuilder b;
+    b.Color(kStone).Box({0, 0.5f, 0}, {2.4f, 1.0f, 2.4f});
+    for (float x : {-1.1f, 1.1f})
+        for (float z : {-1.1f, 1.1f}) {
+            b.Color(kStone).Prism({x, 0, z}, 0.4f, 1.6f, 6);
+            b.Tinted().Cone({x, 1.6f, z}, 0.5f, 0.6f, 6);
+        }
+    b.Tinted().Box({0, 1.1f, 0}, {1.2f, 0.2f, 1.2f});
+    b.Color(kWood).Box({0, 1.6f, 0}, {0.06f, 1.0f, 0.06f});
+    b.Tinted().Box({0.25f, 1.9f, 0}, {0.5f, 0.3f, 0.03f});
+    return b.Build();
+}
+
+Engine::Mesh Resource() {
+    MeshBuilder b;
+    b.Color(kWood).Box({0, 0.3f, 0}, {1.4f, 0.6f, 1.0f});
+    b.Color(vec3(0.95f, 0.8f, 0.25f)).Ball({0, 0.75f, 0}, 0.35f, 3, 6);
+    b.Tinted().Box({0, 0.62f, 0}, {1.5f, 0.08f, 1.1f});
+    return b.Build();
+}
+
+// A squat cube with a face: the jelly warrior.
+Engine::Mesh Warrior(Kind kind) {
+    MeshBuilder b;
+    b.Tinted().Box({0, 0.25f, 0}, {0.46f, 0.5f, 0.46f});
+    b.Color(vec3(1.0f)).Box({-0.1f, 0.34f, 0.23f}, {0.09f, 0.11f, 0.02f});
+    b.Color(vec3(1.0f)).Box({0.1f, 0.34f, 0.23f}, {0.09f, 0.11f, 0.02f});
+    b.Color(kDark).Box({-0.1f, 0.33f, 0.245f}, {0.045f, 0.06f, 0.01f});
+    b.Color(kDark).Box({0.1f, 0.33f, 0.245f}, {0.045f, 0.06f, 0.01f});
+    switch (kind) {
+        case Kind::Attack:
+            b.Color(vec3(0.8f)).Box({0.27f, 0.35f, 0.1f}, {0.04f, 0.04f, 0.45f});
+            break;
+        case Kind::Defense:
+            b.Color(kStone).Box({0, 0.28f, 0.28f}, {0.36f, 0.36f, 0.05f});
+            break;
+        case Kind::Universal:
+            b.Color(vec3(1.0f, 0.9f, 0.4f)).Cone({0, 0.5f, 0}, 0.2f, 0.22f, 4);
+            break;
+        case Kind::Default:
+            break;
+    }
+    return b.Build();
+}
+
+// Obstacles are tinted by the environment's obstacle material.
+Engine::Mesh Rock(bool big) {
+    MeshBuilder b;
+    float s = big ? 1.0f : 0.55f;
+    b.Tinted(vec3(1.0f)).Ball({0, 0.45f * s, 0}, 0.95f * s, 3, 5);
+    b.Tinted(vec3(0.85f)).Ball({0.6f * s, 0.3f * s, 0.4f * s}, 0.55f * s, 2, 5);
+    b.Tinted(vec3(0.92f)).Ball({-0.55f * s, 0.25f * s, -0.3f * s}, 0.45f * s, 2, 4);
+    return b.Build();
+}
+
+// Trees keep their own greens; only rocks take the environment's obstacle colour.
+Engine::Mesh Tree(bool big, bool pine) {
+    MeshBuilder b;
+    float s = big ? 1.0f : 0.7f;
+    b.Color(kWood).Prism({0, 0, 0}, 0.15f * s, 0.6f * s, 5);
+    if (pine) {
+        b.Color(vec3(0.16f, 0.4f, 0.3f)).Cone({0, 0.5f * s, 0}, 0.8f * s, 1.0f * s, 6);
+        b.Color(vec3(0.9f, 0.95f, 1.0f)).Cone({0, 1.1f * s, 0}, 0.6f * s, 0.8f * s, 6);
+    } else {
+        b.Color(vec3(0.2f, 0.52f, 0.22f)).Ball({0, 1.1f * s, 0}, 0.75f * s, 3, 6);
+        b.Color(vec3(0.26f, 0.6f, 0.26f)).Ball({0.4f * s, 0.8f * s, 0.2f * s}, 0.45f * s, 2, 5);
+    }
+    return b.Build();
+}
+
+}  // namespace
+
+std::string WarriorMeshName(int warriorType) {
+    static const char* kNames[] = {"warrior_default", "warrior_attack", "warrior_defense",
+                                   "warrior_universal"};
+    return warriorType >= 0 && warriorType < 4 ? kNames[warriorType] : kNames[0];
+}
+
+void BuildGameMeshes(Engine::RenderLibrary& library) {
+    const std::pair<const char*, Style> styles[] = {
+        {"military", Style::Military}, {"zombie", Style::Zombie}, {"ships", Style::Ships}};
+    const std::pair<const char*, Kind> kinds[] = {{"default", Kind::Default},
+                                                  {"attack", Kind::Attack},
+                                                  {"defense", Kind::Defense},
+                                                  {"universal", Kind::Universal}};
+    for (const auto& [styleName, style] : styles)
+        for (const auto& [kindName, kind] : kinds)
+            for (int stage = 1; stage <= 3; ++stage)
+                library.AddMesh(std::string("house_") + styleName + "_" + kindName + "_" +
+                                    std::to_string(stage),
+                                House(style, kind, stage));
+    library.AddMesh(kTowerMesh, Tower());
+    library.AddMesh(kRocketTowerMesh, RocketTower());
+    library.AddMesh(kFortressMesh, Fortress());
+    library.AddMesh(kResourceMesh, Resource());
+    for (int t = 0; t < 4; ++t) library.AddMesh(WarriorMeshName(t), Warrior(static_cast<Kind>(t)));
+
+    library.AddMesh(kSmallObstacleMesh, Rock(false));
+    library.AddMesh(kBigObstacleMesh, Rock(true));
+    // Each environment's obstacles: rocks where it is bare, trees where it grows.
+    const std::pair<const char*, int> themes[] = {{"meadow", 1}, {"frost", 2},  {"ember", 0},
+                                                  {"ore", 0},    {"canopy", 1}, {"shadow", 0},
+                                                  {"dusk", 0}};
+    for (const auto& [theme, trees] : themes) {
+        std::string t(theme);
+        library.AddMesh("obstacle_small_" + t, trees ? Tree(false, trees == 2) : Rock(false));
+        library.AddMesh("obstacle_big_" + t, Rock(true));
+    }
+    Engine::MeshBuilder ground;
+    ground.Tinted().Quad({0, 0, 0}, 1.0f, 1.0f);
+    library.AddMesh(kGroundMesh, ground.Build());
+}
+
+}  // namespace Game::Art

@@ -1,0 +1,30 @@
+#pragma once
+
+#include <string>
+
+namespace Engine {
+class RenderLibrary;
+}
+
+namespace Game::Art {
+
+// Mesh names the scene drawer falls back on when a component names none the library has.
+inline constexpr const char* kGroundMesh = "ground_plane";
+inline constexpr const char* kTowerMesh = "tower";
+inline constexpr const char* kRocketTowerMesh = "rocket_tower";
+inline constexpr const char* kFortressMesh = "fortess";
+inline constexpr const char* kResourceMesh = "resource";
+inline constexpr const char* kSmallObstacleMesh = "obstacle_small";
+inline constexpr const char* kBigObstacleMesh = "obstacle_big";
+inline constexpr const char* kHouseFallbackMesh = "house_military_default_1";
+
+// "warrior_default", "warrior_attack", "warrior_defense", "warrior_universal".
+std::string WarriorMeshName(int warriorType);
+
+// Every procedural mesh of the game, by the names the level data use: houses by game type,
+// kind and stage ("house_military_attack_2"), towers, the fortress, resources, warriors
+// (jelly cubes), each environment's obstacles ("obstacle_big_meadow") and the ground.
+// Owner-coloured parts are tinted; the rest keeps its own colours.
+void BuildGameMeshes(Engine::RenderLibrary& library);
+
+}  // namespace Game::Art
