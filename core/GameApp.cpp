@@ -4,6 +4,8 @@
 #include "core/installers/GameSceneInstaller.h"
 #include "core/installers/ProjectInstaller.h"
 #include "core/installers/UiSceneInstaller.h"
+#include "core/other/CameraTransformMatrix.h"
+#include "core/other/ScreenSizeHelper.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Scene.h"
 #include "engine/core/World.h"
@@ -48,6 +50,8 @@ void AddMainCamera() {
     go.SetTag("MainCamera");
     auto& camera = go.AddComponent<Engine::Camera>();
     camera.fieldOfView = 60.0f;
+    go.AddComponent<Other::ScreenSizeHelper>();
+    go.AddComponent<Other::CameraTransformMatrix>();
     go.GetTransform().SetPosition({0.0f, 30.0f, -14.0f});
     go.GetTransform().LookAt({0.0f, 0.0f, 1.0f});
 }

@@ -5,6 +5,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/World.h"
 #include "engine/physics/Collider.h"
+#include "engine/render/ParticleSystem.h"
 #include "engine/util/Log.h"
 #include "game/Layers.h"
 #include "game/houses/House.h"
@@ -70,6 +71,12 @@ void GameSceneInstaller::InstallBindings() {
     Engine::GameObject& pathModel = world.CreateTemplate("WayPath");
     pathModel.AddComponent<Game::Ways::WayPath>();
     wayPathPool_ = std::make_unique<Game::Ways::WayPathPool>(world, pathModel, "WaysPath");
+    // The burst shown when a house is hit.
+    Engine::GameObject& hitModel = world.CreateTemplate("NegativeHouseParticle");
+    hitModel.AddComponent<Engine::ParticleSystem>().duration = 0.6f;
+    hitModel.AddComponent<Other::PoolableParticleSystem>();
+    negativeParticlePool_ = std::make_unique<Other::PoolableParticleSystem::Pool>(
+        world, hitModel, "NegativeParticleSystem", 5);
     warriorPool_ = std::make_unique<Game::MemoryPools::GenericPool<WarriorBase>>(
         world, Game::MemoryPools::GenericPool<WarriorBase>::Injector{}, "Warriors");
     Installers::WarriorPrefabs prefabs;

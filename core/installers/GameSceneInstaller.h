@@ -3,6 +3,7 @@
 #include <memory>
 #include <optional>
 
+#include "core/other/PoolableParticleSystem.h"
 #include "core/pools/GenericPool.h"
 #include "game/GameController.h"
 #include "game/PoolContainer.h"
@@ -40,6 +41,7 @@ public:
     Game::Levels::LevelsSetting& LevelsSetting() { return *levelsSetting_; }
     Game::PoolContainer& PoolContainer() { return *poolContainer_; }
     Game::Ways::WayBasePool& WayPool() { return *wayPool_; }
+    Other::PoolableParticleSystem::Pool& NegativeParticlePool() { return *negativeParticlePool_; }
 
 private:
     ProjectInstaller& project_;
@@ -49,6 +51,7 @@ private:
     std::unique_ptr<Game::Levels::CustomLevelFactory> levelsFactory_;
     std::unique_ptr<Game::Ways::WayBasePool> wayPool_;
     std::unique_ptr<Game::Ways::WayPathPool> wayPathPool_;
+    std::unique_ptr<Other::PoolableParticleSystem::Pool> negativeParticlePool_;
     std::unique_ptr<Game::MemoryPools::GenericPool<Game::Warriors::WarriorBase>> warriorPool_;
     std::unique_ptr<Game::PoolContainer> poolContainer_;
     std::unique_ptr<Game::GameController> gameController_;
