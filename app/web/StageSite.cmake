@@ -1,0 +1,18 @@
+# Copies the page around the built game into SITE_DIR and writes sw.js with the build's hash
+# and file list. Run after every link: cmake -DWEB_DIR=... -DSITE_DIR=... -P StageSite.cmake
+foreach(file index.html manifest.webmanifest icon.svg)
+  configure_file(${WEB_DIR}/${file} ${SITE_DIR}/${file} COPYONLY)
+endforeach()
+
+set(hashed)
+foreach(file index.html manifest.webmanifest icon.svg marchlines.js marchlines.wasm marchlines.data)
+  if(NOT EXISTS ${SITE_DIR}/${file})
+    message(FATAL_ERROR "${SITE_DIR}/${file} is missing")
+  endif()
+  file(SHA256 ${SITE_DIR}/${file} digest)
+  string(APPEND hashed "${file}:${digest}\n")
+endforeach()
+string(SHA256 build_hash "${hashed}")
+string(SUBSTRING ${build_hash} 0 16 BUILD_HASH)
+configure_file(${WEB_DIR}/sw.js ${SITE_DIR}/sw.js @ONLY)
+file(WRITE ${SITE_DIR}/build-hash.txt "${BUILD_HASH}\n")
