@@ -42,7 +42,9 @@ Engine::Collider& MakeCollider(Engine::GameObject& node, const Levels::ColliderS
             break;
         }
     }
-    made->SetCenter(shape.center);
+    // The authored centre places the node, like the way and spawn points: a house look's
+    // hitColliderPos then moves the collider there instead of lifting it a second time.
+    node.GetTransform().SetLocalPosition(shape.center);
     made->SetTrigger(true);
     return *made;
 }

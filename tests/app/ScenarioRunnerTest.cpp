@@ -54,9 +54,7 @@ TEST(ScenarioRunner, AWayToANeutralHouseSendsWarriors) {
     ExpectScenarioPasses("way-to-neutral.json");
 }
 
-// Warriors reach the target's way point and stay there: no strike, so no capture and no win
-// (the house's hit contact does not fire headlessly yet). Enable once captures work.
-TEST(ScenarioRunner, DISABLED_CapturesAndWinsOnShippedMaps) {
+TEST(ScenarioRunner, CapturesAndWinsOnShippedMaps) {
     for (const char* name : {"capture-neutral.json", "win-tutorial.json"}) {
         ExpectScenarioPasses(name);
     }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
@@ -130,7 +131,8 @@ protected:
 
     House& MakeHouse(const std::string& name, Game::Player::PlayerController* owner,
                      glm::vec3 position, int startLevel, int maxLevel = 50,
-                     Enums::WarriorType type = Enums::WarriorType::Default) {
+                     Enums::WarriorType type = Enums::WarriorType::Default,
+                     const std::function<void(Game::Levels::BuildingRecord&)>& author = {}) {
         Engine::GameObject& go = world.CreateGameObject(name);
         go.SetActive(false);
         House& h = go.AddComponent<House>();
@@ -142,6 +144,7 @@ protected:
         Game::Levels::HouseFields fields;
         fields.spawnedWarrior = type;
         r.details = fields;
+        if (author) author(r);
         h.ApplyRecord(r, owner);
         h.Construct(flow, pools, &sounds);
         go.SetActive(true);

@@ -1,6 +1,9 @@
 #include <cmath>
 
+#include <glm/geometric.hpp>
+
 #include "GameplayFixture.h"
+#include "engine/physics/Collider.h"
 
 namespace GameplayTest {
 namespace {
@@ -101,6 +104,33 @@ TEST_F(HouseTest, HostileWarriorsEmptyThenCaptureAndTheWaysAreCut) {
     Frames(1);
     EXPECT_EQ(b.houseArt->material, "HumanHouse") << "the new owner's look at the next frame";
     EXPECT_GE(flow.houseParamsCalls, 1);
+}
+
+// Shaped like the shipped maps: the hit collider raised to the house's middle, the spawn point
+// in front of the door, and a look that places the collider's node at the same height.
+TEST_F(HouseTest, WarriorsStrikeAHouseWithARaisedHitColliderWithOrWithoutItsLook) {
+    auto shipped = [](Game::Levels::BuildingRecord& r) {
+        r.hitCollider.center = {0.0f, 0.6f, 0.0f};
+        r.hitCollider.radius = 0.8f;
+        r.spawnPosition = {0.0f, 0.0f, 0.8f};
+    };
+    Game::Levels::HouseParams look;
+    look.spawnPosition = {0.0f, 0.0f, 0.8f};
+    look.wayPosition = {0.0f, 0.3f, 0.0f};
+    look.hitColliderPos = {0.0f, 0.6f, 0.0f};
+    StartLevel();
+    for (bool wearsLook : {false, true}) {
+        SCOPED_TRACE(wearsLook ? "with the look" : "authored only");
+        const float x = wearsLook ? 20.0f : 0.0f;
+        House& a = MakeHouse("A", human, {x, 0, -8}, 10, 50, Enums::WarriorType::Default, shipped);
+        House& b = MakeHouse("B", ai, {x, 0, 0}, 1, 50, Enums::WarriorType::Default, shipped);
+        if (wearsLook) b.SetHouseParams(look);
+        glm::vec3 hit = b.HitCollider()->ComputeWorldShape().center;
+        EXPECT_NEAR(glm::distance(hit, glm::vec3(x, 0.6f, 0.0f)), 0.0f, 1e-5f)
+            << "the look places the collider, it does not raise it again";
+        Draw(*human, a, b);
+        EXPECT_TRUE(driver.RunUntil([&] { return b.HouseLevel().Value() == 0; }, 200));
+    }
 }
 
 TEST_F(HouseTest, ReinforcementAtTheTopSendsOneExtraWarriorOfTheArrivingType) {
