@@ -22,7 +22,7 @@ enum ExitStatus : int { kExitOk = 0, kExitFindings = 1, kExitUsage = 2 };
 // cheap to compile and the parser lives in one file.
 class OptionSet {
 public:
-    using Target = std::variant<bool*, int*, std::string*>;
+    using Target = std::variant<bool*, int*, std::string*, std::vector<std::string>*>;
     struct Option {
         std::string name;  // "--from"
         std::string description;
@@ -36,6 +36,10 @@ public:
         options_.push_back({std::move(name), std::move(description), &target});
     }
     void Value(std::string name, std::string& target, std::string description) {
+        options_.push_back({std::move(name), std::move(description), &target});
+    }
+    // May be given more than once.
+    void Values(std::string name, std::vector<std::string>& target, std::string description) {
         options_.push_back({std::move(name), std::move(description), &target});
     }
     const std::vector<Option>& Options() const { return options_; }

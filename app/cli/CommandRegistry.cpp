@@ -1,9 +1,11 @@
 #include "app/cli/CommandRegistry.h"
 
+#include "app/cli/BenchCommand.h"
 #include "app/cli/CheckMapsCommand.h"
 #include "app/cli/LevelsCommand.h"
 #include "app/cli/ReplayCommand.h"
 #include "app/cli/ScenarioCommand.h"
+#include "app/cli/SimCommand.h"
 
 namespace Cli {
 
@@ -20,6 +22,8 @@ CommandRegistry BuiltInCommands() {
     registry.Add(std::make_unique<CheckMapsCommand>());
     registry.Add(std::make_unique<ScenarioCommand>());
     registry.Add(std::make_unique<ReplayCommand>());
+    registry.Add(std::make_unique<SimCommand>());
+    registry.Add(std::make_unique<BenchCommand>());
     return registry;
 }
 

@@ -1,0 +1,25 @@
+#pragma once
+
+#include <string>
+
+#include "app/cli/Command.h"
+
+namespace Cli {
+
+// sim: the whole game on a crowded four-sided map against the bare trigger kernel at the same
+// warrior count, both in game seconds per wall second, and their ratio.
+class BenchCommand : public Command {
+public:
+    const char* Name() const override { return "bench"; }
+    const char* Description() const override {
+        return "Measure simulation speed: bench sim [--seconds S]";
+    }
+    void DeclareOptions(OptionSet& options) override;
+    int Run(const CommonOptions& common, std::ostream& out, std::ostream& err) override;
+
+private:
+    std::string what_;
+    int seconds_ = 120;
+};
+
+}  // namespace Cli

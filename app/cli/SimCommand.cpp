@@ -1,0 +1,87 @@
+#include "app/cli/SimCommand.h"
+
+#include <algorithm>
+#include <nlohmann/json.hpp>
+#include <ostream>
+#include <system_error>
+
+#include "app/scenario/Simulation.h"
+
+namespace Cli {
+namespace {
+
+std::vector<std::string> ShippedMaps(const std::filesystem::path& assets) {
+    std::vector<std::string> maps;
+    std::error_code ec;
+    for (const auto& entry : std::filesystem::directory_iterator(assets / "Levels", ec))
+        if (entry.is_regular_file() && entry.path().extension() == ".json")
+            maps.push_back(entry.path().stem().string());
+    std::sort(maps.begin(), maps.end());
+    return maps;
+}
+
+}  // namespace
+
+void SimCommand::DeclareOptions(OptionSet& options) {
+    options.Values("--map", maps_, "Level id to play (repeatable); default every shipped map");
+    options.Value("--seeds", seeds_, "Runs per map, with seeds 1 to N");
+    options.Value("--bot", bot_, "The human side's bot: none or greedy");
+    options.Value("--seconds", seconds_, "Game seconds before a run stops undecided");
+    options.Value("--expect", expect_, "win or lose: exit 1 when any run ends otherwise");
+}
+
+int SimCommand::Run(const CommonOptions& common, std::ostream& out, std::ostream& err) {
+    const auto bot = Scenario::ParseBotKind(bot_);
+    if (!bot) {
+        err << "marchlines sim: --bot must be none or greedy\n";
+        return kExitUsage;
+    }
+    if (seeds_ < 1 || seconds_ < 1) {
+        err << "marchlines sim: --seeds and --seconds must be at least 1\n";
+        return kExitUsage;
+    }
+    if (!expect_.empty() && expect_ != "win" && expect_ != "lose") {
+        err << "marchlines sim: --expect must be win or lose\n";
+        return kExitUsage;
+    }
+    const std::string wanted = expect_ == "win" ? "Win" : expect_ == "lose" ? "Lose" : "";
+    const std::vector<std::string> maps = maps_.empty() ? ShippedMaps(common.assets) : maps_;
+    if (maps.empty()) {
+        err << "marchlines sim: no maps under " << (common.assets / "Levels").string() << "\n";
+        return kExitUsage;
+    }
+
+    Scenario::SimulationOptions options;
+    options.bot = *bot;
+    options.seconds = seconds_;
+    bool met = true;
+    for (const std::string& map : maps) {
+        for (int seed = 1; seed <= seeds_; ++seed) {
+            Scenario::Setup setup;
+            setup.map = map;
+            setup.seed = static_cast<std::uint64_t>(seed);
+            const Scenario::SimulationResult result =
+                Scenario::Simulate(setup, common.assets, options);
+            if (!result.error.empty()) {
+                err << "marchlines sim: " << map << ": " << result.error << "\n";
+                return kExitUsage;
+            }
+            nlohmann::json line = {{"type", "sim"},
+                                   {"map", map},
+                                   {"seed", seed},
+                                   {"bot", Scenario::Name(*bot)},
+                                   {"outcome", result.outcome},
+                                   {"gameSeconds", result.gameSeconds},
+                                   {"frames", result.frames},
+                                   {"gestures", result.gestures}};
+            if (!wanted.empty()) {
+                line["passed"] = result.outcome == wanted;
+                met = met && result.outcome == wanted;
+            }
+            out << line.dump() << "\n";
+        }
+    }
+    return met ? kExitOk : kExitFindings;
+}
+
+}  // namespace Cli

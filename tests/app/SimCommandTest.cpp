@@ -1,0 +1,100 @@
+#include <gtest/gtest.h>
+
+#include <nlohmann/json.hpp>
+#include <sstream>
+
+#include "app/cli/CommandLine.h"
+#include "app/cli/CommandRegistry.h"
+
+namespace {
+
+const std::string kAssets = MARCHLINES_ASSETS_DIR;
+
+struct Result {
+    int status;
+    std::vector<nlohmann::json> lines;
+    std::string err;
+};
+
+Result Invoke(std::vector<std::string> args) {
+    args.insert(args.begin(), {"marchlines", "--assets", kAssets});
+    std::vector<const char*> argv;
+    for (const std::string& arg : args) argv.push_back(arg.c_str());
+    std::ostringstream out, err;
+    const Cli::CommandRegistry registry = Cli::BuiltInCommands();
+    const int status =
+        Cli::RunCommandLine(registry, static_cast<int>(argv.size()), argv.data(), out, err);
+    Result result{status, {}, err.str()};
+    std::istringstream in(out.str());
+    for (std::string line; std::getline(in, line);)
+        result.lines.push_back(nlohmann::json::parse(line));
+    return result;
+}
+
+TEST(SimCommand, GreedyBotWinsTheFirstLevel) {
+    const Result result =
+        Invoke({"sim", "--map", "LevelView 1", "--seconds", "200", "--expect", "win"});
+    EXPECT_EQ(result.status, 0) << result.err;
+    ASSERT_EQ(result.lines.size(), 1u);
+    const nlohmann::json& line = result.lines[0];
+    EXPECT_EQ(line["outcome"], "Win");
+    EXPECT_EQ(line["passed"], true);
+    EXPECT_GT(line["gestures"].get<int>(), 0);
+    EXPECT_LT(line["gameSeconds"].get<double>(), 200.0);
+}
+
+TEST(SimCommand, IdleHumanLosesToAnAttackingComputer) {
+    // Both maps have an attacking computer player; --map may be repeated.
+    const Result result = Invoke({"sim", "--map", "LevelView 1", "--map", "LevelView 3", "--bot",
+                                  "none", "--seconds", "90", "--expect", "lose"});
+    EXPECT_EQ(result.status, 0) << result.err;
+    ASSERT_EQ(result.lines.size(), 2u);
+    EXPECT_EQ(result.lines[0]["map"], "LevelView 1");
+    EXPECT_EQ(result.lines[1]["map"], "LevelView 3");
+    for (const nlohmann::json& line : result.lines) {
+        EXPECT_EQ(line["outcome"], "Lose") << line.dump();
+        EXPECT_EQ(line["gestures"], 0);
+    }
+}
+
+TEST(SimCommand, UnmetExpectationAndTimeoutExitWithFindings) {
+    const Result lost = Invoke({"sim", "--map", "LevelView 1", "--bot", "none", "--expect", "win"});
+    EXPECT_EQ(lost.status, 1);
+    ASSERT_EQ(lost.lines.size(), 1u);
+    EXPECT_EQ(lost.lines[0]["passed"], false);
+
+    const Result undecided = Invoke(
+        {"sim", "--map", "LevelView 1", "--bot", "none", "--seconds", "2", "--expect", "lose"});
+    EXPECT_EQ(undecided.status, 1);
+    ASSERT_EQ(undecided.lines.size(), 1u);
+    EXPECT_EQ(undecided.lines[0]["outcome"], "Timeout");
+}
+
+TEST(SimCommand, RefusesUnusableRequests) {
+    const std::vector<std::vector<std::string>> cases = {
+        {"sim", "--bot", "clever"}, {"sim", "--expect", "draw"},
+        {"sim", "--seeds", "0"},    {"sim", "--map", "No Such Map"},
+        {"bench", "everything"},    {"bench", "sim", "--seconds", "0"},
+    };
+    for (const auto& args : cases) {
+        const Result result = Invoke(args);
+        EXPECT_EQ(result.status, 2) << args[1] << " " << args[2];
+        EXPECT_FALSE(result.err.empty());
+        EXPECT_TRUE(result.lines.empty());
+    }
+}
+
+TEST(BenchCommand, ReportsTheGameAndTheKernelAtTheSameWarriorCount) {
+    const Result result = Invoke({"bench", "sim", "--seconds", "3"});
+    EXPECT_EQ(result.status, 0) << result.err;
+    ASSERT_EQ(result.lines.size(), 1u);
+    const nlohmann::json& line = result.lines[0];
+    EXPECT_EQ(line["houses"], 32);
+    EXPECT_GE(line["gameSeconds"].get<double>(), 3.0);
+    EXPECT_GT(line["peakWarriors"].get<int>(), 0);
+    EXPECT_EQ(line["kernelSpheres"], line["peakWarriors"]);
+    EXPECT_GT(line["gameRate"].get<double>(), 0.0);
+    EXPECT_GT(line["kernelRate"].get<double>(), 0.0);
+}
+
+}  // namespace
