@@ -1,5 +1,7 @@
+#include <algorithm>
 #include <cstdio>
 #include <iostream>
+#include <limits>
 #include <memory>
 #include <optional>
 #include <string>
@@ -7,6 +9,7 @@
 #include <CLI/CLI.hpp>
 
 #include "app/cli/LevelsCommand.h"
+#include "app/game/ScreenProbe.h"
 #include "app/game/StandInScreens.h"
 #include "core/GameApp.h"
 #include "core/installers/GameSceneInstaller.h"
@@ -35,6 +38,48 @@ struct Options {
     std::string servicesFile;
     int width = 540;
     int height = 960;
+    std::string probe;
+    bool dragWay = false;
+    bool stats = false;
+};
+
+// Per-frame figures over a run: mean and max.
+struct Figure {
+    double sum = 0.0;
+    double max = 0.0;
+    int count = 0;
+    void Add(double v) {
+        sum += v;
+        max = std::max(max, v);
+        ++count;
+    }
+    double Mean() const { return count ? sum / count : 0.0; }
+};
+
+// A press on one house, a drag over a few frames, a release on another: the player's own
+// gesture through Input, so the way is made as a player makes it.
+class ScriptedDrag {
+public:
+    static constexpr int kFrames = 8;
+    void Start(const App::Drag& d) { drag_ = d, frame_ = 0; }
+    bool Done() const { return frame_ > kFrames + 1; }
+    void Feed(Engine::Input& input) {
+        if (!drag_ || Done()) return;
+        float t = static_cast<float>(frame_) / kFrames;
+        glm::vec2 p = drag_->from + (drag_->to - drag_->from) * std::min(t, 1.0f);
+        if (frame_ == 0)
+            input.PushPointerDown(p);
+        else if (frame_ <= kFrames)
+            input.PushPointerMove(p);
+        else
+            input.PushPointerUp(p);
+        ++frame_;
+    }
+    bool Started() const { return drag_.has_value(); }
+
+private:
+    std::optional<App::Drag> drag_;
+    int frame_ = 0;
 };
 
 // The progression index that plays `id`, or -1.
@@ -74,6 +119,14 @@ int main(int argc, char** argv) {
     cli.add_option("--services", o.servicesFile, "Services settings file (JSON)");
     cli.add_option("--width", o.width, "Window width")->check(CLI::Range(120, 8192));
     cli.add_option("--height", o.height, "Window height")->check(CLI::Range(120, 8192));
+    cli.add_option(
+        "--probe", o.probe,
+        "With --screenshot: write where the buildings, ways and labels are on it (JSON)");
+    cli.add_flag("--drag-way", o.dragWay,
+                 "Once the level runs, drag a way from the player's first house to the nearest "
+                 "building");
+    cli.add_flag("--stats", o.stats,
+                 "With --screenshot: draw every frame and print draw calls and CPU time per frame");
     CLI11_PARSE(cli, argc, argv);
     Engine::Log::SetLevel(Engine::LogLevel::Warning);
 
@@ -146,15 +199,69 @@ int main(int argc, char** argv) {
         };
 
         if (exitCode == 0 && !o.screenshot.empty()) {
-            // Fixed frames of game time; only the last is drawn.
-            loop.SetDrawing(false);
+            // Fixed frames of game time; only the last is drawn unless figures are asked for.
+            loop.SetDrawing(o.stats);
             const double frameTime = 1.0 / 60.0;
-            for (double t = 0.0; t < o.seconds; t += frameTime) {
+            ScriptedDrag drag;
+            Figure step, simulation, build, submit, present, calls;
+            int fewestWarriors = std::numeric_limits<int>::max(), mostWarriors = -1;
+            int callsAtFewest = 0, callsAtMost = 0;
+            // Counted in frames, not by adding up seconds, so every run has the same frames.
+            const long frames = static_cast<long>(o.seconds / frameTime + 0.5);
+            for (long i = 0; i < frames; ++i) {
                 startPicked();
+                // Half a second in: the first frames of a started level take no presses.
+                if (o.dragWay && !drag.Started() && levelIndex < 0 && i >= 30 && app->GameScene()) {
+                    auto* level = app->GameScene()->GameController().CurrentLevel();
+                    if (level && level->State().Value() == Enums::LevelState::Started)
+                        if (auto d = App::FindWayDrag(world)) drag.Start(*d);
+                }
+                drag.Feed(world.GetInput());
                 loop.RunFrame(frameTime);
+                if (!o.stats) continue;
+                const Engine::FrameLoop::Timings& t = loop.LastTimings();
+                step.Add(t.step);
+                build.Add(t.build);
+                submit.Add(t.submit);
+                simulation.Add(t.step - t.build - t.submit);
+                present.Add(t.present);
+                calls.Add(loop.LastDrawCalls());
+                int warriors = drawer.LastCounts().warriors;
+                // Only frames that show the level: the first ones have nothing loaded yet.
+                if (drawer.LastCounts().buildings == 0) continue;
+                if (warriors < fewestWarriors)
+                    fewestWarriors = warriors, callsAtFewest = loop.LastDrawCalls();
+                if (warriors > mostWarriors)
+                    mostWarriors = warriors, callsAtMost = loop.LastDrawCalls();
             }
+            if (o.dragWay && !drag.Done())
+                std::cerr << "marchlines-game: no way could be dragged (no house of the player's "
+                             "with a free way)\n";
             loop.SetDrawing(true);
             if (!loop.Screenshot(o.screenshot)) exitCode = 5;
+            if (!o.probe.empty()) {
+                glm::ivec2 fb = window->FramebufferSize();
+                if (!App::WriteScreenProbe(o.probe, world, window->GameViewport(), fb.x, fb.y))
+                    exitCode = 5;
+            }
+            if (o.stats) {
+                auto ms = [](const Figure& f) {
+                    return std::to_string(f.Mean() * 1e3).substr(0, 6) + " ms mean, " +
+                           std::to_string(f.max * 1e3).substr(0, 6) + " ms max";
+                };
+                std::printf("stats over %d frames:\n", step.count);
+                std::printf(
+                    "  draw calls: %.1f mean, %.0f max; %d at the fewest warriors (%d), "
+                    "%d at the most (%d)\n",
+                    calls.Mean(), calls.max, callsAtFewest, fewestWarriors, callsAtMost,
+                    mostWarriors);
+                std::printf("  simulation (step less drawing): %s\n", ms(simulation).c_str());
+                std::printf("  frame build (scene to frame):   %s\n", ms(build).c_str());
+                std::printf("  GL submit (driver calls):       %s\n", ms(submit).c_str());
+                std::printf("  world step in all:              %s\n", ms(step).c_str());
+                std::printf("  present (swap; rasterising on a software driver): %s\n",
+                            ms(present).c_str());
+            }
             const Engine::RenderFrame& f = loop.LastFrame();
             const auto& c = drawer.LastCounts();
             std::printf(

@@ -36,17 +36,33 @@ int FrameLoop::LastDrawCalls() const {
     return renderer_->LastDrawCalls();
 }
 
+namespace {
+using Clock = std::chrono::steady_clock;
+double SecondsSince(Clock::time_point start) {
+    return std::chrono::duration<double>(Clock::now() - start).count();
+}
+}  // namespace
+
 void FrameLoop::Render() {
+    Clock::time_point start = Clock::now();
     frame_.Clear();
     if (build_) build_(frame_);
+    timings_.build = SecondsSince(start);
+    start = Clock::now();
     glm::ivec2 fb = window_.FramebufferSize();
     renderer_->Draw(frame_, library_, window_.GameViewport(), fb.x, fb.y);
+    timings_.submit = SecondsSince(start);
 }
 
 void FrameLoop::RunFrame(double frameTime) {
     window_.PollEvents();
+    timings_ = {};
+    Clock::time_point start = Clock::now();
     world_.Step(frameTime);
+    timings_.step = SecondsSince(start);
+    start = Clock::now();
     window_.SwapBuffers();
+    timings_.present = SecondsSince(start);
 }
 
 void FrameLoop::Run() {

@@ -38,6 +38,16 @@ public:
 
     bool RendererOk() const;
     int LastDrawCalls() const;
+    // Wall seconds the last frame spent in each part, for a stats report: the whole
+    // World::Step (drawing included), filling the frame, issuing it to GL, and presenting
+    // (where a software driver rasterises).
+    struct Timings {
+        double step = 0.0;
+        double build = 0.0;
+        double submit = 0.0;
+        double present = 0.0;
+    };
+    const Timings& LastTimings() const { return timings_; }
     const RenderFrame& LastFrame() const { return frame_; }
 
 private:
@@ -50,6 +60,7 @@ private:
     std::unique_ptr<GlRenderer> renderer_;
     RenderFrame frame_;
     bool drawing_ = true;
+    Timings timings_;
 };
 
 }  // namespace Engine

@@ -1,0 +1,154 @@
+#include "app/game/ScreenProbe.h"
+
+#include <fstream>
+#include <functional>
+#include <limits>
+
+#include <glm/glm.hpp>
+#include <nlohmann/json.hpp>
+
+#include "engine/core/GameObject.h"
+#include "engine/core/Scene.h"
+#include "engine/core/World.h"
+#include "engine/physics/Collider.h"
+#include "engine/render/Camera.h"
+#include "game/art/Palette.h"
+#include "game/houses/Building.h"
+#include "game/houses/SelectableBuilding.h"
+#include "game/levels/AuthoredComponents.h"
+#include "game/player/PlayerController.h"
+#include "game/ways/PathLine.h"
+
+namespace App {
+namespace {
+
+// Well inside the roof of every house stage.
+constexpr float kRoofHeight = 1.5f;
+
+void ForEachActive(Engine::World& world, const std::function<void(Engine::GameObject&)>& visit) {
+    std::function<void(Engine::GameObject&)> walk = [&](Engine::GameObject& o) {
+        if (!o.ActiveInHierarchy()) return;
+        visit(o);
+        for (std::size_t i = 0; i < o.ChildCount(); ++i) walk(o.Child(i));
+    };
+    for (Engine::Scene* scene : world.LoadedScenes())
+        for (Engine::GameObject* root : scene->RootObjects()) walk(*root);
+}
+
+const char* KindName(const Game::Player::PlayerController* owner) {
+    if (!owner) return "none";
+    switch (owner->PlayerType()) {
+        case Enums::PlayerType::Player:
+            return "human";
+        case Enums::PlayerType::AI:
+            return "computer";
+        case Enums::PlayerType::Neutral:
+            break;
+    }
+    return "neutral";
+}
+
+nlohmann::json Rgb(const glm::vec3& c) {
+    return nlohmann::json::array({c.x, c.y, c.z});
+}
+
+}  // namespace
+
+bool WriteScreenProbe(const std::filesystem::path& file, Engine::World& world,
+                      const Engine::Viewport& viewport, int framebufferWidth,
+                      int framebufferHeight) {
+    Engine::Camera* camera = Engine::Camera::Main(world);
+    if (!camera) return false;
+    // Input's screen (bottom-left origin, inside the letterbox) to PNG rows from the top.
+    auto toPng = [&](glm::vec2 screen) {
+        return nlohmann::json::array(
+            {static_cast<float>(viewport.x) + screen.x,
+             static_cast<float>(framebufferHeight) - (static_cast<float>(viewport.y) + screen.y)});
+    };
+    auto project = [&](const glm::vec3& p) {
+        glm::vec3 s = camera->WorldToScreenPoint(p);
+        return toPng(glm::vec2(s.x, s.y));
+    };
+    const float ppu = Engine::CanvasScale(viewport.width, viewport.height);
+
+    nlohmann::json out;
+    out["framebuffer"] = {framebufferWidth, framebufferHeight};
+    out["viewport"] = {viewport.x, viewport.y, viewport.width, viewport.height};
+    Game::Art::EnvironmentLook look = Game::Art::LookFor("", "");
+    nlohmann::json buildings = nlohmann::json::array();
+    nlohmann::json ways = nlohmann::json::array();
+    ForEachActive(world, [&](Engine::GameObject& o) {
+        if (auto* env = o.GetComponent<Game::Levels::AuthoredEnvironment>();
+            env && !env->ground.empty())
+            look = Game::Art::LookFor(env->ground, env->palette);
+        const Engine::Transform& t = o.GetTransform();
+        if (auto* b = o.GetComponent<Game::Houses::Building>()) {
+            const Game::Player::PlayerController* owner = b->OwnerPtr();
+            glm::vec4 color =
+                owner ? Game::Art::DisplayColor(owner->AnotherColor()) : Game::Art::kOwnerGrey;
+            glm::vec3 roof = glm::vec3(t.LocalToWorldMatrix() * glm::vec4(0, kRoofHeight, 0, 1));
+            nlohmann::json j = {{"owner", KindName(owner)},
+                                {"color", Rgb(glm::vec3(color))},
+                                {"base", project(t.Position())},
+                                {"roof", project(roof)}};
+            const std::string& text = b->HouseLevelText().Value();
+            if (!text.empty())
+                j["label"] = {{"text", text},
+                              {"baseline", toPng(b->UiPosition() * ppu)},
+                              {"size", 54.0f * ppu}};
+            buildings.push_back(std::move(j));
+        }
+        if (auto* line = o.GetComponent<Game::Ways::PathLine>();
+            line && line->PositionCount() >= 2) {
+            glm::vec3 a = line->GetPosition(0), c = line->GetPosition(1);
+            if (a != c)
+                ways.push_back(
+                    {{"from", project(a)},
+                     {"to", project(c)},
+                     {"color", Rgb(glm::vec3(Game::Art::DisplayColor(line->StartColor())))}});
+        }
+    });
+    out["ground"] = Rgb(look.ground);
+    out["field"] = Rgb(look.field);
+    out["buildings"] = std::move(buildings);
+    out["ways"] = std::move(ways);
+    std::ofstream f(file);
+    f << out.dump(1) << '\n';
+    return static_cast<bool>(f);
+}
+
+std::optional<Drag> FindWayDrag(Engine::World& world) {
+    Engine::Camera* camera = Engine::Camera::Main(world);
+    if (!camera) return std::nullopt;
+    Game::Houses::SelectableBuilding* source = nullptr;
+    std::vector<Game::Houses::Building*> others;
+    ForEachActive(world, [&](Engine::GameObject& o) {
+        auto* b = o.GetComponent<Game::Houses::Building>();
+        if (!b) return;
+        auto* s = dynamic_cast<Game::Houses::SelectableBuilding*>(b);
+        bool human = b->OwnerPtr() && b->OwnerPtr()->PlayerType() == Enums::PlayerType::Player;
+        if (!source && human && s && s->FreeWaysCount().Value() > 0)
+            source = s;
+        else
+            others.push_back(b);
+    });
+    if (!source) return std::nullopt;
+    Game::Houses::Building* target = nullptr;
+    float best = std::numeric_limits<float>::max();
+    for (Game::Houses::Building* b : others) {
+        float d = glm::distance(b->GetTransform().Position(), source->GetTransform().Position());
+        if (b != source && d < best) best = d, target = b;
+    }
+    if (!target) return std::nullopt;
+    // Aim at the select colliders, which the pointer's ray has to hit.
+    auto aim = [&](Game::Houses::Building& b) {
+        Engine::Collider* c = b.SelectCollider();
+        glm::vec3 p =
+            c ? c->GetGameObject().GetTransform().Position() : b.GetTransform().Position();
+        glm::vec3 s = camera->WorldToScreenPoint(p);
+        return glm::vec2(s.x, s.y);
+    };
+    return Drag{aim(*source), aim(*target)};
+}
+
+}  // namespace App

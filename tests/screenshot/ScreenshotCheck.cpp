@@ -1,0 +1,177 @@
+// Reads a screenshot and the probe the game wrote with it, and checks what was drawn where:
+// houses in their owner's colour, ways as ribbons over the ground, level labels as light text.
+#define STB_IMAGE_IMPLEMENTATION
+#include <stb/stb_image.h>
+
+#include <algorithm>
+#include <cmath>
+#include <cstdio>
+#include <fstream>
+#include <string>
+
+#include <nlohmann/json.hpp>
+
+namespace {
+
+struct Rgb {
+    float r, g, b;
+};
+
+struct Image {
+    int w = 0, h = 0;
+    unsigned char* data = nullptr;
+    Rgb At(int x, int y) const {
+        x = std::clamp(x, 0, w - 1);
+        y = std::clamp(y, 0, h - 1);
+        const unsigned char* p = data + (static_cast<std::size_t>(y) * w + x) * 3;
+        return {p[0] / 255.0f, p[1] / 255.0f, p[2] / 255.0f};
+    }
+};
+
+// Hue in degrees and saturation: lighting scales a flat colour, hue survives it.
+void HueSat(Rgb c, float& hue, float& sat) {
+    float mx = std::max({c.r, c.g, c.b}), mn = std::min({c.r, c.g, c.b});
+    sat = mx > 0.0f ? (mx - mn) / mx : 0.0f;
+    float d = mx - mn;
+    if (d <= 0.0f) {
+        hue = 0.0f;
+        return;
+    }
+    if (mx == c.r)
+        hue = 60.0f * std::fmod((c.g - c.b) / d + 6.0f, 6.0f);
+    else if (mx == c.g)
+        hue = 60.0f * ((c.b - c.r) / d + 2.0f);
+    else
+        hue = 60.0f * ((c.r - c.g) / d + 4.0f);
+}
+
+bool SameHue(Rgb pixel, Rgb wanted) {
+    float h1, s1, h2, s2;
+    HueSat(pixel, h1, s1);
+    HueSat(wanted, h2, s2);
+    float dh = std::fabs(h1 - h2);
+    dh = std::min(dh, 360.0f - dh);
+    return s1 > 0.35f && dh < 20.0f;
+}
+
+Rgb FromJson(const nlohmann::json& j) {
+    return {j[0].get<float>(), j[1].get<float>(), j[2].get<float>()};
+}
+
+int failures = 0;
+void Fail(const std::string& what) {
+    std::fprintf(stderr, "FAIL: %s\n", what.c_str());
+    ++failures;
+}
+
+// Share of the window around (x, y) whose hue is the colour's.
+float HueShare(const Image& img, float x, float y, int radius, Rgb color) {
+    int hits = 0, all = 0;
+    for (int dy = -radius; dy <= radius; ++dy)
+        for (int dx = -radius; dx <= radius; ++dx, ++all)
+            if (SameHue(img.At(static_cast<int>(x) + dx, static_cast<int>(y) + dy), color)) ++hits;
+    return static_cast<float>(hits) / static_cast<float>(all);
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    if (argc < 3) {
+        std::fprintf(stderr, "usage: screenshot_check SHOT.png PROBE.json [--human-ways N]\n");
+        return 2;
+    }
+    int wantHumanWays = 0;
+    if (argc >= 5 && std::string(argv[3]) == "--human-ways") wantHumanWays = std::atoi(argv[4]);
+    Image img;
+    int channels = 0;
+    img.data = stbi_load(argv[1], &img.w, &img.h, &channels, 3);
+    if (!img.data) {
+        std::fprintf(stderr, "cannot read %s\n", argv[1]);
+        return 2;
+    }
+    std::ifstream f(argv[2]);
+    nlohmann::json probe = nlohmann::json::parse(f, nullptr, false);
+    if (probe.is_discarded()) {
+        std::fprintf(stderr, "cannot read %s\n", argv[2]);
+        return 2;
+    }
+
+    Rgb human{0, 0, 0}, computer{0, 0, 0};
+    int humans = 0, computers = 0, labels = 0;
+    for (const auto& b : probe["buildings"]) {
+        const std::string owner = b["owner"];
+        Rgb color = FromJson(b["color"]);
+        if (owner == "human") human = color, ++humans;
+        if (owner == "computer") computer = color, ++computers;
+    }
+    if (humans == 0 || computers == 0) Fail("the map should have a human and a computer house");
+
+    for (const auto& b : probe["buildings"]) {
+        const std::string owner = b["owner"];
+        float x = b["roof"][0], y = b["roof"][1];
+        if (owner == "human" || owner == "computer") {
+            Rgb mine = FromJson(b["color"]);
+            Rgb theirs = owner == "human" ? computer : human;
+            float share = HueShare(img, x, y, 8, mine);
+            float other = HueShare(img, x, y, 8, theirs);
+            if (share < 0.25f || other > share)
+                Fail(owner + " house at " + std::to_string(x) + "," + std::to_string(y) +
+                     ": owner colour covers " + std::to_string(share) + " of it, the other side " +
+                     std::to_string(other));
+        }
+        if (b.contains("label")) {
+            ++labels;
+            // Light text pixels in the em box standing on the baseline.
+            const auto& l = b["label"];
+            float lx = l["baseline"][0], ly = l["baseline"][1], size = l["size"];
+            int light = 0;
+            for (int yy = static_cast<int>(ly - size); yy <= static_cast<int>(ly); ++yy)
+                for (int xx = static_cast<int>(lx - size); xx <= static_cast<int>(lx + size);
+                     ++xx) {
+                    Rgb c = img.At(xx, yy);
+                    if (c.r > 0.85f && c.g > 0.85f && c.b > 0.85f) ++light;
+                }
+            if (light < 10)
+                Fail("label \"" + l["text"].get<std::string>() + "\" at " + std::to_string(lx) +
+                     "," + std::to_string(ly) + " has " + std::to_string(light) + " light pixels");
+        }
+    }
+    if (labels == 0) Fail("no building has a level label");
+
+    Rgb field = FromJson(probe["field"]);
+    int humanWays = 0;
+    for (const auto& w : probe["ways"]) {
+        Rgb color = FromJson(w["color"]);
+        float ax = w["from"][0], ay = w["from"][1], bx = w["to"][0], by = w["to"][1];
+        if (std::fabs(color.r - human.r) + std::fabs(color.g - human.g) +
+                std::fabs(color.b - human.b) <
+            0.05f)
+            ++humanWays;
+        // The middle of the segment, away from both houses: not the field there.
+        int onRibbon = 0, samples = 0;
+        for (float t = 0.3f; t <= 0.7f; t += 0.02f, ++samples) {
+            Rgb c =
+                img.At(static_cast<int>(ax + (bx - ax) * t), static_cast<int>(ay + (by - ay) * t));
+            // A lit field pixel keeps the field's hue and saturation; the ribbon has neither.
+            float hf, sf, hc, sc;
+            HueSat(field, hf, sf);
+            HueSat(c, hc, sc);
+            float dh = std::min(std::fabs(hc - hf), 360.0f - std::fabs(hc - hf));
+            if (dh > 25.0f || std::fabs(sc - sf) > 0.25f) ++onRibbon;
+        }
+        if (onRibbon * 10 < samples * 7)
+            Fail("way from " + std::to_string(ax) + "," + std::to_string(ay) + " to " +
+                 std::to_string(bx) + "," + std::to_string(by) + ": only " +
+                 std::to_string(onRibbon) + " of " + std::to_string(samples) +
+                 " points off the ground colour");
+    }
+    if (humanWays < wantHumanWays)
+        Fail("expected " + std::to_string(wantHumanWays) + " way(s) of the player's, found " +
+             std::to_string(humanWays));
+
+    stbi_image_free(img.data);
+    if (failures == 0)
+        std::printf("screenshot ok: %d houses checked for colour, %d labels, %zu ways\n",
+                    humans + computers, labels, probe["ways"].size());
+    return failures == 0 ? 0 : 1;
+}
