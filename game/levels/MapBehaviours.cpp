@@ -19,20 +19,25 @@ namespace Game::Levels {
 namespace {
 
 Player::PlayerController& AddController(Engine::GameObject& node, const PlayerRecord& record) {
-    Player::PlayerController* controller = nullptr;
+    // Each kind reads the record through its own ApplyRecord (the computer's takes its
+    // settings and preset behaviours too).
     switch (record.kind) {
-        case Enums::PlayerType::Player:
-            controller = &node.AddComponent<Player::HumanPlayerController>();
-            break;
-        case Enums::PlayerType::AI:
-            controller = &node.AddComponent<Player::AiPlayerController>();
-            break;
+        case Enums::PlayerType::Player: {
+            auto& human = node.AddComponent<Player::HumanPlayerController>();
+            human.ApplyRecord(record);
+            return human;
+        }
+        case Enums::PlayerType::AI: {
+            auto& ai = node.AddComponent<Player::AiPlayerController>();
+            ai.ApplyRecord(record);
+            return ai;
+        }
         case Enums::PlayerType::Neutral:
-            controller = &node.AddComponent<Player::NeutralPlayerController>();
             break;
     }
-    controller->ApplyRecord(record);
-    return *controller;
+    auto& neutral = node.AddComponent<Player::NeutralPlayerController>();
+    neutral.ApplyRecord(record);
+    return neutral;
 }
 
 // The cutter the human player swipes with: hidden until a swipe starts.
@@ -81,8 +86,9 @@ void AttachBehaviours(Engine::GameObject& mapRoot) {
     std::unordered_map<const Engine::GameObject*, Player::PlayerController*> sides;
     for (AuthoredPlayer* authored : mapRoot.GetComponentsInChildren<AuthoredPlayer>(true)) {
         if (authored->GetGameObject().GetComponent<Player::PlayerController>()) continue;
-        sides[&authored->GetGameObject()] =
-            &AddController(authored->GetGameObject(), authored->data);
+        Player::PlayerController& side = AddController(authored->GetGameObject(), authored->data);
+        sides[&authored->GetGameObject()] = &side;
+        if (auto* human = dynamic_cast<Player::HumanPlayerController*>(&side)) AddEraser(*human);
     }
     for (AuthoredBuilding* authored : mapRoot.GetComponentsInChildren<AuthoredBuilding>(true)) {
         Engine::GameObject& node = authored->GetGameObject();
