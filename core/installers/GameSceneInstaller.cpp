@@ -80,12 +80,14 @@ void GameSceneInstaller::InstallBindings() {
     warriorPool_ = std::make_unique<Game::MemoryPools::GenericPool<WarriorBase>>(
         world, Game::MemoryPools::GenericPool<WarriorBase>::Injector{}, "Warriors");
     Installers::WarriorPrefabs prefabs;
-    prefabs.warriorMilitaryPrefab =
-        WarriorBase::BuildTemplate(world, "WarriorMilitary", WarriorStatsSettings());
-    prefabs.warriorZombiePrefab =
-        WarriorBase::BuildTemplate(world, "WarriorZombie", WarriorStatsSettings());
-    prefabs.warriorShipPrefab =
-        WarriorBase::BuildTemplate(world, "WarriorShip", WarriorStatsSettings());
+    auto warriorModel = [&world](const char* name) -> Engine::GameObject& {
+        Engine::GameObject& model = WarriorBase::BuildTemplate(world, name, WarriorStatsSettings());
+        model.SetLayer(Game::Layers::Warrior);
+        return model;
+    };
+    prefabs.warriorMilitaryPrefab = warriorModel("WarriorMilitary");
+    prefabs.warriorZombiePrefab = warriorModel("WarriorZombie");
+    prefabs.warriorShipPrefab = warriorModel("WarriorShip");
     poolContainer_ = std::make_unique<Game::PoolContainer>(
         *warriorPool_, project_.PlayerDataProvider(), std::move(prefabs));
 
