@@ -19,9 +19,13 @@ marchlines_require_packages() {
 MARCHLINES_BUILD_PACKAGES=(cmake ninja-build g++ ccache pkg-config
   nlohmann-json3-dev libfmt-dev libglm-dev libstb-dev libcli11-dev
   libgtest-dev libgmock-dev libbenchmark-dev libbox2d-dev libcpp-httplib-dev)
-MARCHLINES_WEB_PACKAGES=(emscripten nodejs)
+# The web build; fontTools cuts the web game's font.
+MARCHLINES_WEB_PACKAGES=(emscripten nodejs python3-fonttools)
+# The browser test (tests/web): Chromium driven by playwright-core, which npm installs (npm
+# comes with some builds of nodejs and is its own package with others: see ./test).
+MARCHLINES_BROWSER_PACKAGES=(chromium python3 curl fonts-dejavu-core)
 # The desktop game and its screenshot test under a virtual display.
-MARCHLINES_DESKTOP_PACKAGES=(libglfw3-dev libgles-dev libegl-dev libopenal-dev fonts-dejavu-core xvfb xauth)
+MARCHLINES_DESKTOP_PACKAGES=(libglfw3-dev libgles-dev libegl-dev libopenal-dev fonts-dejavu-core xvfb xauth xdotool)
 
 marchlines_jobs() {
   local n

@@ -3,8 +3,8 @@
 const BUILD = "@BUILD_HASH@";
 const CACHE = "marchlines-" + BUILD;
 const FILES = [
-  "./", "index.html", "manifest.webmanifest", "icon.svg",
-  "marchlines.js", "marchlines.wasm", "marchlines.data",
+  "./", "index.html", "manifest.webmanifest", "icon.svg", "icon-192.png", "icon-512.png",
+  "apple-touch-icon.png", "marchlines.js", "marchlines.wasm", "marchlines.data",
 ];
 
 self.addEventListener("install", (event) => {

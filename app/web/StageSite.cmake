@@ -1,11 +1,13 @@
 # Copies the page around the built game into SITE_DIR and writes sw.js with the build's hash
 # and file list. Run after every link: cmake -DWEB_DIR=... -DSITE_DIR=... -P StageSite.cmake
-foreach(file index.html manifest.webmanifest icon.svg)
+foreach(file index.html manifest.webmanifest)
   configure_file(${WEB_DIR}/${file} ${SITE_DIR}/${file} COPYONLY)
 endforeach()
 
+# Keep in step with FILES in sw.js.
 set(hashed)
-foreach(file index.html manifest.webmanifest icon.svg marchlines.js marchlines.wasm marchlines.data)
+foreach(file index.html manifest.webmanifest icon.svg icon-192.png icon-512.png
+             apple-touch-icon.png marchlines.js marchlines.wasm marchlines.data)
   if(NOT EXISTS ${SITE_DIR}/${file})
     message(FATAL_ERROR "${SITE_DIR}/${file} is missing")
   endif()

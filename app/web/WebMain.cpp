@@ -3,34 +3,50 @@
 #include <cstdio>
 #include <filesystem>
 #include <memory>
+#include <string>
 
 #include <emscripten/emscripten.h>
 
 #include "app/game/StandInScreens.h"
+#include "app/web/WebProbe.h"
 #include "core/GameApp.h"
+#include "core/installers/GameSceneInstaller.h"
 #include "engine/backend/glfw/FrameLoop.h"
 #include "engine/backend/glfw/GlfwWindow.h"
 #include "engine/backend/web/WebCanvas.h"
 #include "engine/core/World.h"
+#include "engine/input/Input.h"
 #include "engine/prefs/Preferences.h"
 #include "engine/render/Font.h"
 #include "engine/render/RenderLibrary.h"
 #include "engine/util/Log.h"
+#include "game/GameController.h"
 #include "game/art/GameMeshes.h"
 #include "game/art/GameSceneDrawer.h"
+#include "game/levels/LevelController.h"
 
 namespace {
 
 // Where the page writes config.json when the server has one (see web/index.html).
 constexpr const char* kRemoteConfigFile = "/config/config.json";
 
-EM_JS(void, marchlines_first_frame, (), {
-    if (Module["onFirstFrame"]) Module["onFirstFrame"]();
+// clang-format off (it splits JavaScript's === into == =)
+EM_JS(void, marchlines_page_notice, (const char* name), {
+    var handler = Module[UTF8ToString(name)];
+    if (handler) handler();
 });
 
 EM_JS(void, marchlines_start_failed, (const char* why), {
     if (Module["onStartFailed"]) Module["onStartFailed"](UTF8ToString(why));
 });
+
+// The page's test hook: a snapshot of the game as an object (see WebProbe.h).
+EM_JS(void, marchlines_install_probe, (), {
+    window["marchlinesProbe"] = function() {
+        return JSON.parse(UTF8ToString(Module["_marchlines_probe"]()));
+    };
+});
+// clang-format on
 
 Tolvek::ServicesSettings Services() {
     // The publisher SDK is not in the browser: the stand-alone services, unless the site
@@ -55,31 +71,93 @@ struct WebGame {
     std::unique_ptr<Core::GameApp> app;
     std::unique_ptr<App::StandInScreens> screens;
     std::unique_ptr<Game::Art::GameSceneDrawer> drawer;
+    // Null while the WebGL context is lost: it holds the renderer's GL objects.
     std::unique_ptr<Engine::FrameLoop> loop;
     std::unique_ptr<Engine::WebCanvas> canvas;
+    App::WebFrameCounters counters;
     double last = 0.0;
-    bool drawnOnce = false;
+    bool interactive = false;
+    std::string probe;
 };
+
+WebGame* game = nullptr;
+
+std::unique_ptr<Engine::FrameLoop> MakeLoop(WebGame& g) {
+    WebGame* p = &g;
+    return std::make_unique<Engine::FrameLoop>(
+        *g.window, g.world, g.library,
+        [p](Engine::RenderFrame& frame) {
+            p->drawer->Build(frame);
+            p->screens->Draw(frame);
+            ++p->counters.drawn;
+        },
+        g.font.get());
+}
+
+bool LevelTakesInput(WebGame& g) {
+    auto* scene = g.app->GameScene();
+    auto* level = scene ? scene->GameController().CurrentLevel() : nullptr;
+    if (!level) return false;
+    const Enums::LevelState s = level->State().Value();
+    return s == Enums::LevelState::Loaded || s == Enums::LevelState::Started;
+}
 
 void Frame(void* arg) {
     auto& g = *static_cast<WebGame*>(arg);
+    ++g.counters.frames;
+    // A hidden page is a paused game: nothing moves until it shows again, and the time it
+    // was away is no frame time.
+    if (g.world.GetInput().IsPaused()) {
+        g.last = 0.0;
+        return;
+    }
     const double now = emscripten_get_now() / 1000.0;
-    // The first frame has no previous one; World::Step caps long gaps (a hidden tab) itself.
     const double frameTime = g.last > 0.0 ? now - g.last : 1.0 / 60.0;
     g.last = now;
     g.screens->Update();
-    g.loop->RunFrame(frameTime);
-    if (!g.drawnOnce) {
-        g.drawnOnce = true;
-        marchlines_first_frame();
+    const int drawnBefore = g.counters.drawn;
+    if (g.loop)
+        g.loop->RunFrame(frameTime);
+    else
+        g.world.Step(frameTime);
+    ++g.counters.steps;
+    if (g.counters.drawn == 0 || g.counters.drawn == drawnBefore) return;
+    if (g.counters.drawn == 1) marchlines_page_notice("onFirstFrame");
+    if (!g.interactive && LevelTakesInput(g)) {
+        g.interactive = true;
+        marchlines_page_notice("onInteractive");
+    }
+}
+
+void OnContextLost(WebGame& g) {
+    // The GL objects died with the context; the world goes on without drawing.
+    g.counters.contextLost = true;
+    g.loop.reset();
+    Engine::Log::Warning("WebGL context lost: drawing stops until the browser restores it");
+}
+
+void OnContextRestored(WebGame& g) {
+    g.loop = MakeLoop(g);
+    g.counters.contextLost = false;
+    ++g.counters.restores;
+    if (!g.loop->RendererOk()) {
+        g.loop.reset();
+        marchlines_start_failed("The renderer could not start again after the graphics reset.");
     }
 }
 
 }  // namespace
 
+extern "C" EMSCRIPTEN_KEEPALIVE const char* marchlines_probe() {
+    if (!game || !game->app) return "null";
+    game->probe = App::DescribeGame(*game->app, *game->window, game->counters);
+    return game->probe.c_str();
+}
+
 int main() {
     Engine::Log::SetLevel(Engine::LogLevel::Warning);
     auto* g = new WebGame();
+    game = g;
 
     Engine::WindowOptions windowOptions;
     std::string error;
@@ -99,13 +177,7 @@ int main() {
     g->app = std::make_unique<Core::GameApp>(g->world, std::move(appOptions));
     g->screens = std::make_unique<App::StandInScreens>(*g->app);
     g->drawer = std::make_unique<Game::Art::GameSceneDrawer>(g->world, g->library);
-    g->loop = std::make_unique<Engine::FrameLoop>(
-        *g->window, g->world, g->library,
-        [g](Engine::RenderFrame& frame) {
-            g->drawer->Build(frame);
-            g->screens->Draw(frame);
-        },
-        g->font.get());
+    g->loop = MakeLoop(*g);
     if (!g->loop->RendererOk()) {
         std::fprintf(stderr, "The renderer could not start (see the log above)\n");
         marchlines_start_failed("The renderer could not start.");
@@ -113,6 +185,8 @@ int main() {
     }
     // After the loop: attaching the window sets the screen size, which the canvas then keeps.
     g->canvas = std::make_unique<Engine::WebCanvas>(*g->window, g->world);
+    g->canvas->SetContextHandlers([g] { OnContextLost(*g); }, [g] { OnContextRestored(*g); });
+    marchlines_install_probe();
     g->app->Start();
     emscripten_set_main_loop_arg(Frame, g, 0, false);
     return 0;

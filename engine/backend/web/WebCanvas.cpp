@@ -66,6 +66,17 @@ EM_BOOL OnFocusEvent(int type, const EmscriptenFocusEvent*, void* userData) {
     return EM_FALSE;
 }
 
+// Returning true prevents the default, which is what lets the browser restore the context.
+EM_BOOL OnContextLostEvent(int, const void*, void* userData) {
+    Self(userData)->OnContextLost();
+    return EM_TRUE;
+}
+
+EM_BOOL OnContextRestoredEvent(int, const void*, void* userData) {
+    Self(userData)->OnContextRestored();
+    return EM_FALSE;
+}
+
 }  // namespace
 
 WebCanvas::WebCanvas(GlfwWindow& window, World& world) : window_(window), world_(world) {
@@ -78,6 +89,8 @@ WebCanvas::WebCanvas(GlfwWindow& window, World& world) : window_(window), world_
     emscripten_set_visibilitychange_callback(this, EM_FALSE, OnVisibilityEvent);
     emscripten_set_blur_callback(EMSCRIPTEN_EVENT_TARGET_WINDOW, this, EM_FALSE, OnFocusEvent);
     emscripten_set_focus_callback(EMSCRIPTEN_EVENT_TARGET_WINDOW, this, EM_FALSE, OnFocusEvent);
+    emscripten_set_webglcontextlost_callback(kCanvas, this, EM_FALSE, OnContextLostEvent);
+    emscripten_set_webglcontextrestored_callback(kCanvas, this, EM_FALSE, OnContextRestoredEvent);
     Resize();
 }
 
@@ -90,6 +103,13 @@ WebCanvas::~WebCanvas() {
     emscripten_set_visibilitychange_callback(nullptr, EM_FALSE, nullptr);
     emscripten_set_blur_callback(EMSCRIPTEN_EVENT_TARGET_WINDOW, nullptr, EM_FALSE, nullptr);
     emscripten_set_focus_callback(EMSCRIPTEN_EVENT_TARGET_WINDOW, nullptr, EM_FALSE, nullptr);
+    emscripten_set_webglcontextlost_callback(kCanvas, nullptr, EM_FALSE, nullptr);
+    emscripten_set_webglcontextrestored_callback(kCanvas, nullptr, EM_FALSE, nullptr);
+}
+
+void WebCanvas::SetContextHandlers(std::function<void()> lost, std::function<void()> restored) {
+    contextLost_ = std::move(lost);
+    contextRestored_ = std::move(restored);
 }
 
 void WebCanvas::Resize() {
@@ -146,6 +166,14 @@ void WebCanvas::OnVisibility(bool hidden) {
 
 void WebCanvas::OnFocus(bool focused) {
     world_.GetInput().RaiseApplicationFocus(focused);
+}
+
+void WebCanvas::OnContextLost() {
+    if (contextLost_) contextLost_();
+}
+
+void WebCanvas::OnContextRestored() {
+    if (contextRestored_) contextRestored_();
 }
 
 }  // namespace Engine

@@ -1,0 +1,30 @@
+#pragma once
+
+#include <string>
+
+namespace Core {
+class GameApp;
+}
+namespace Engine {
+class GlfwWindow;
+}
+
+namespace App {
+
+// What the page's frame loop has done so far.
+struct WebFrameCounters {
+    int frames = 0;    // animation frames the loop ran
+    int steps = 0;     // of them, the ones that stepped the world
+    int drawn = 0;     // frames rendered
+    int restores = 0;  // WebGL contexts restored
+    bool contextLost = false;
+};
+
+// The game's state as JSON for the page's test hook (window.marchlinesProbe): the level and
+// its state, every building's owner, level text and on-screen aim point (drawing-buffer pixels
+// from the top left), the ways between them, walking warriors, the progress in memory and as
+// stored, pause and focus, the clocks and the frame counters. Read-only.
+std::string DescribeGame(Core::GameApp& app, const Engine::GlfwWindow& window,
+                         const WebFrameCounters& counters);
+
+}  // namespace App
