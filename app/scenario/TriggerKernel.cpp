@@ -21,6 +21,7 @@ constexpr float kHouseRadius = 0.8f;
 
 struct Walker {
     Engine::Transform* transform = nullptr;
+    Engine::Collider* collider = nullptr;
     glm::vec3 position{0.0f};
     std::size_t target = 0;
 };
@@ -51,8 +52,10 @@ KernelResult RunTriggerKernel(const std::vector<glm::vec3>& houses, int spheres,
         collider.SetRadius(kWarriorRadius);
         collider.SetTrigger(true);
         w.transform = &go.GetTransform();
+        w.collider = &collider;
         const std::size_t from = pick(random);
         w.target = pick(random);
+        collider.SetContactGroup(w.target + 1);
         w.position = glm::mix(houses[from], houses[w.target], along(random));
         w.transform->SetLocalPosition(w.position);
     }
@@ -68,6 +71,7 @@ KernelResult RunTriggerKernel(const std::vector<glm::vec3>& houses, int spheres,
             if (distance <= kSpeed * dt) {
                 w.position = houses[w.target];
                 w.target = pick(random);
+                w.collider->SetContactGroup(w.target + 1);
             } else {
                 w.position += to * (kSpeed * dt / distance);
             }

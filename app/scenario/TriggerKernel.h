@@ -18,7 +18,8 @@ struct KernelResult {
 
 // The floor under the game's cost: as many trigger spheres as there are warriors, walking
 // between the houses at a warrior's speed, and the physics step that finds their contacts.
-// No game code runs.
+// Spheres bound for one house share a contact group, as the game's warriors do. No game code
+// runs.
 KernelResult RunTriggerKernel(const std::vector<glm::vec3>& houses, int spheres, double seconds,
                               std::uint64_t seed = 1);
 

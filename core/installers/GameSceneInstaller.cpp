@@ -65,8 +65,12 @@ void GameSceneInstaller::InstallBindings() {
             [](const std::string&) { return nullptr; });
 
     Engine::GameObject& wayModel = Game::Ways::WayBase::BuildTemplate(world, "Way");
-    for (auto* c : wayModel.GetComponentsInChildren<Engine::Collider>(true))
+    // Ways are only ever touched by what cuts them; they ignore each other, the ground and taps.
+    for (auto* c : wayModel.GetComponentsInChildren<Engine::Collider>(true)) {
         c->GetGameObject().SetLayer(Game::Layers::WayImpact);
+        c->SetExcludeLayers((1 << Game::Layers::WayImpact) | (1 << Game::Layers::Ground) |
+                            (1 << Game::Layers::Select) | (1 << Game::Layers::Warrior));
+    }
     wayPool_ = std::make_unique<Game::Ways::WayBasePool>(world, wayModel, "Ways");
     Engine::GameObject& pathModel = world.CreateTemplate("WayPath");
     pathModel.AddComponent<Game::Ways::WayPath>();

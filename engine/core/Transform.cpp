@@ -47,9 +47,9 @@ glm::vec3 Transform::QuatToEuler(const glm::quat& qIn) {
 }
 
 void Transform::MarkDirty() {
+    ++version_;
     if (worldDirty_) return;  // its descendants are dirty already
     worldDirty_ = true;
-    ++version_;
     for (const auto& child : owner_->children_) child->transform_.MarkDirty();
 }
 
@@ -232,7 +232,9 @@ void Transform::SetSiblingIndex(std::size_t index) {
 }
 
 uint32_t Transform::Version() const {
-    LocalToWorldMatrix();
+    // With the ancestors clean, the next change above reaches this transform; its own world
+    // matrix need not be computed.
+    if (const Transform* parent = Parent()) parent->LocalToWorldMatrix();
     return version_;
 }
 

@@ -64,6 +64,8 @@ void PhysicsState::BuildMovingGrid() {
     gz.resize(n);
     gr.resize(n);
     gslot.resize(n);
+    gGroup.resize(n);
+    gExclude.resize(n);
     for (std::size_t i = 0; i < n; ++i) {
         uint32_t at = cellStart[itemCell[i] + 1]++;
         uint32_t s = smallItems[i];
@@ -73,6 +75,8 @@ void PhysicsState::BuildMovingGrid() {
         gz[at] = sh.center.z;
         gr[at] = sh.boundRadius;
         gslot[at] = s;
+        gGroup[at] = contactGroup[s];
+        gExclude[at] = exclude[s];
     }
     // cellStart[c] is now the first item of cell c.
 }
@@ -104,17 +108,19 @@ void PhysicsState::FindMovingPairs() {
     const float* __restrict Z = gz.data();
     const float* __restrict R = gr.data();
     const uint32_t* __restrict slot = gslot.data();
+    const uintptr_t* __restrict G = gGroup.data();
     const uint32_t* __restrict first = cellStart.data();
     // Each tested pair is written and the count advances over the ones that pass: no
-    // branch to mispredict.
+    // branch to mispredict. Pairs of one contact group go no further.
     auto test = [&](std::size_t i, std::size_t from, std::size_t to, uint64_t* __restrict out,
                     std::size_t n) {
         const float x = X[i], y = Y[i], z = Z[i], r = R[i];
         const uint32_t si = slot[i];
+        const uintptr_t g = G[i];
         for (std::size_t j = from; j < to; ++j) {
             float dx = X[j] - x, dy = Y[j] - y, dz = Z[j] - z, rr = r + R[j];
             out[n] = PairTable::Key(si, slot[j]);
-            n += dx * dx + dy * dy + dz * dz <= rr * rr;
+            n += (dx * dx + dy * dy + dz * dz <= rr * rr) & ((g == 0) | (g != G[j]));
         }
         return n;
     };
@@ -147,7 +153,7 @@ void PhysicsState::FindMovingPairs() {
     for (std::size_t k = 0; k < bigItems.size(); ++k) {
         uint32_t b = bigItems[k];
         const WorldShape& sh = shapes[b];
-        if (!smallItems.empty()) {
+        if (!smallItems.empty() && !MeetsNoneInGrid(b)) {
             float reach = sh.boundRadius + maxSmallRadius;
             if (!std::isfinite(reach)) reach = 1e30f;
             int x0 = CellOf(sh.center.x - reach, mOriginX, mInv, nx);
@@ -252,7 +258,8 @@ void PhysicsState::RebuildStaticGrid() {
     sCount.assign(sStart.begin(), sStart.end() - 1);
     for (uint32_t s : sGrid) {
         const WorldShape& sh = shapes[s];
-        StaticEntry e{sh.min.x, sh.max.x, sh.min.z, sh.max.z, sh.min.y, sh.max.y, s};
+        StaticEntry e{sh.min.x, sh.max.x, sh.min.z, sh.max.z,
+                      sh.min.y, sh.max.y, s,        1u << layer[s]};
         forCells(sh, [&](std::size_t c) { sEntries[sCount[c]++] = e; });
     }
     sEmpty = false;
@@ -271,6 +278,7 @@ void PhysicsState::RebuildStaticList() {
 void PhysicsState::StaticsQueryMovingGrid() {
     const float reach = maxSmallRadius;
     for (uint32_t s : staticList) {
+        if (MeetsNoMover(s)) continue;
         const WorldShape& o = shapes[s];
         for (uint32_t b : bigItems) {
             const WorldShape& sh = shapes[b];
@@ -278,19 +286,21 @@ void PhysicsState::StaticsQueryMovingGrid() {
                 sh.min.z <= o.max.z && sh.max.y >= o.min.y && sh.min.y <= o.max.y)
                 boxCandidates.Push(PairTable::Key(b, s));
         }
-        if (smallItems.empty() || o.max.x + reach < tMinX || o.min.x - reach > tMaxX ||
-            o.max.z + reach < tMinZ || o.min.z - reach > tMaxZ)
+        if (smallItems.empty() || MeetsNoneInGrid(s) || o.max.x + reach < tMinX ||
+            o.min.x - reach > tMaxX || o.max.z + reach < tMinZ || o.min.z - reach > tMaxZ)
             continue;
         int x0 = CellOf(o.min.x - reach, mOriginX, mInv, mNx);
         int x1 = CellOf(o.max.x + reach, mOriginX, mInv, mNx);
         int z0 = CellOf(o.min.z - reach, mOriginZ, mInv, mNz);
         int z1 = CellOf(o.max.z + reach, mOriginZ, mInv, mNz);
         const bool ball = sphere[s] != 0;
+        const uint32_t lay = layer[s];
         for (int cz = z0; cz <= z1; ++cz) {
             std::size_t row = static_cast<std::size_t>(cz) * mNx;
             const std::size_t from = cellStart[row + x0], to = cellStart[row + x1 + 1];
             if (ball) {
                 for (std::size_t j = from; j < to; ++j) {
+                    if ((gExclude[j] >> lay) & 1u) continue;
                     float dx = gx[j] - o.center.x, dy = gy[j] - o.center.y, dz = gz[j] - o.center.z,
                           rr = o.radius + gr[j];
                     if (dx * dx + dy * dy + dz * dz <= rr * rr)
@@ -298,6 +308,7 @@ void PhysicsState::StaticsQueryMovingGrid() {
                 }
             } else {
                 for (std::size_t j = from; j < to; ++j) {
+                    if ((gExclude[j] >> lay) & 1u) continue;
                     float r = gr[j];
                     if (gx[j] + r >= o.min.x && gx[j] - r <= o.max.x && gz[j] + r >= o.min.z &&
                         gz[j] - r <= o.max.z && gy[j] + r >= o.min.y && gy[j] - r <= o.max.y)
@@ -311,7 +322,9 @@ void PhysicsState::StaticsQueryMovingGrid() {
 void PhysicsState::FindStaticPairs() {
     for (uint32_t m : movingList) {
         const WorldShape& sh = shapes[m];
+        const uint32_t ex = exclude[m];
         for (uint32_t s : sLarge) {
+            if ((ex >> layer[s]) & 1u) continue;
             const WorldShape& o = shapes[s];
             if (sh.max.x >= o.min.x && sh.min.x <= o.max.x && sh.max.z >= o.min.z &&
                 sh.min.z <= o.max.z && sh.max.y >= o.min.y && sh.min.y <= o.max.y)
@@ -328,7 +341,7 @@ void PhysicsState::FindStaticPairs() {
                 static_cast<std::size_t>(CellOf(sh.center.z, sOriginZ, sInv, sNz)) * sNx +
                 CellOf(sh.center.x, sOriginX, sInv, sNx);
             for (uint32_t k = sStart[c]; k < sStart[c + 1]; ++k)
-                if (Touches(sh, sEntries[k]))
+                if (!(ex & sEntries[k].layerBit) && Touches(sh, sEntries[k]))
                     boxCandidates.Push(PairTable::Key(m, sEntries[k].slot));
             continue;
         }
@@ -339,7 +352,7 @@ void PhysicsState::FindStaticPairs() {
                 std::size_t c = static_cast<std::size_t>(z) * sNx + x;
                 for (uint32_t k = sStart[c]; k < sStart[c + 1]; ++k) {
                     const StaticEntry& e = sEntries[k];
-                    if (!Touches(sh, e)) continue;
+                    if ((ex & e.layerBit) || !Touches(sh, e)) continue;
                     // Report the pair only in the cell holding the overlap's corner.
                     if (x0 != x1 && CellOf(std::max(sh.min.x, e.minX), sOriginX, sInv, sNx) != x)
                         continue;

@@ -17,7 +17,9 @@ Collider::Collider(const Collider& other)
       direction_(other.direction_),
       type_(other.type_),
       isTrigger_(other.isTrigger_),
-      center_(other.center_) {}
+      center_(other.center_),
+      excludeLayers_(other.excludeLayers_),
+      contactGroup_(other.contactGroup_) {}
 
 Collider::~Collider() {
     if (physics_) physics_->Unregister(*this);
@@ -38,6 +40,18 @@ void Collider::MarkChanged() {
 void Collider::SetTrigger(bool trigger) {
     if (isTrigger_ == trigger) return;
     isTrigger_ = trigger;
+    MarkChanged();
+}
+
+void Collider::SetExcludeLayers(int layerMask) {
+    if (excludeLayers_ == layerMask) return;
+    excludeLayers_ = layerMask;
+    MarkChanged();
+}
+
+void Collider::SetContactGroup(std::uintptr_t group) {
+    if (contactGroup_ == group) return;
+    contactGroup_ = group;
     MarkChanged();
 }
 

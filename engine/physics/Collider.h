@@ -26,6 +26,15 @@ public:
     void SetCenter(const glm::vec3& center);
     int Layer() const;
 
+    // Contact filters, on top of the collision matrix; a contact they end ends with an exit.
+    // Layers (bit n for layer n) this collider never touches. Queries still see it.
+    int ExcludeLayers() const { return excludeLayers_; }
+    void SetExcludeLayers(int layerMask);
+    // Colliders that share a non-zero group never touch each other: units that no rule lets
+    // meet go in one group, and their pairs are dropped before the exact test.
+    std::uintptr_t ContactGroup() const { return contactGroup_; }
+    void SetContactGroup(std::uintptr_t group);
+
     // The enabled Rigidbody on this object or its nearest ancestor that has one, else nullptr.
     // Looked up when the collider or a body is enabled or disabled.
     Rigidbody* AttachedRigidbody() const { return body_; }
@@ -58,6 +67,8 @@ private:
     ShapeType type_;
     bool isTrigger_ = false;
     glm::vec3 center_{0.0f};
+    int excludeLayers_ = 0;
+    std::uintptr_t contactGroup_ = 0;
     Physics* physics_ = nullptr;
     int32_t slot_ = -1;
     Rigidbody* body_ = nullptr;

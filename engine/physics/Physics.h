@@ -36,7 +36,8 @@ struct PhysicsStats {
 //
 // Each step integrates the awake dynamic bodies, then finds the trigger contacts: pairs of
 // overlapping colliders (touching counts) where at least one is a trigger, on layers that may
-// meet, not on the same object or carried by the same body. A pair that starts overlapping
+// meet, not on the same object or carried by the same body, and not filtered out by either
+// collider's excluded layers or a contact group they share. A pair that starts overlapping
 // gets OnTriggerEnter on the enabled components of both objects, and of the body's object when
 // the collider sits below its body; a pair that stops gets OnTriggerExit.
 //
@@ -49,8 +50,8 @@ struct PhysicsStats {
 //   the delivery; once an event starts, both sides get it (two units that meet both strike,
 //   even if the first strike disables the second unit). Handlers may move, create, enable,
 //   disable or destroy anything; what they change is seen at the next step.
-// - A contact that stops because a layer, a trigger flag or the collision matrix changed ends
-//   with an exit event.
+// - A contact that stops because a layer, a trigger flag, the collision matrix or a contact
+//   filter changed ends with an exit event.
 //
 // Cost: a step reads every collider's Transform once (a root object's pose is compared with
 // the one seen last, a child's Transform::Version() likewise) and refreshes the world shapes of

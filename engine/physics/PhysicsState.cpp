@@ -6,6 +6,7 @@
 #include <limits>
 #include <string>
 
+#include <glm/ext/matrix_transform.hpp>
 #include <glm/geometric.hpp>
 
 #include "engine/core/GameObject.h"
@@ -35,6 +36,8 @@ uint32_t PhysicsState::AllocateSlot() {
     sphere.push_back(0);
     dirty.push_back(0);
     group.push_back(0);
+    exclude.push_back(0);
+    contactGroup.push_back(0);
     gen.push_back(0);
     return s;
 }
@@ -141,7 +144,10 @@ bool PhysicsState::ReadPose(uint32_t s, bool force) {
     if (!force && !info.wasRoot && v == info.version) return false;
     info.version = v;
     info.wasRoot = false;
-    info.position = t.Position();
+    // Position()'s sums from the parent's matrix, without the child's own.
+    const glm::mat4& m = t.Parent()->LocalToWorldMatrix();
+    const glm::vec4 local = glm::translate(glm::mat4(1.0f), t.LocalPosition())[3];
+    info.position = glm::vec3(m[0] * local.x + m[1] * local.y + m[2] * local.z + m[3] * local.w);
     info.rotation = t.Rotation();
     info.scale = t.LossyScale();
     return true;
@@ -178,6 +184,8 @@ void PhysicsState::Refresh(uint32_t s) {
     sphere[s] = c.type_ == ShapeType::Sphere ? 1 : 0;
     group[s] =
         c.body_ ? reinterpret_cast<uintptr_t>(c.body_) : reinterpret_cast<uintptr_t>(info.object);
+    exclude[s] = static_cast<uint32_t>(c.excludeLayers_);
+    contactGroup[s] = c.contactGroup_;
     dirty[s] = 0;
 }
 
@@ -188,11 +196,15 @@ void PhysicsState::Classify(uint32_t s) {
     const WorldShape& sh = shapes[s];
     float r = sh.boundRadius;
     radiusSum += r;
+    movingExcludeAll &= exclude[s];
+    movingLayers |= 1u << layer[s];
     if (!(r <= smallLimit)) {
         bigItems.push_back(s);
         return;
     }
     smallItems.push_back(s);
+    gridExcludeAll &= exclude[s];
+    gridLayers |= 1u << layer[s];
     maxSmallRadius = std::max(maxSmallRadius, r);
     cMinX = std::min(cMinX, sh.center.x);
     cMaxX = std::max(cMaxX, sh.center.x);
@@ -205,6 +217,8 @@ void PhysicsState::StartClassify() {
     bigItems.clear();
     maxSmallRadius = 0.0f;
     radiusSum = 0.0f;
+    movingExcludeAll = gridExcludeAll = ~0u;
+    movingLayers = gridLayers = 0;
     cMinX = cMinZ = kInfinityF;
     cMaxX = cMaxZ = -kInfinityF;
 }

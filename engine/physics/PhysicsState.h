@@ -80,6 +80,7 @@ struct PhysicsState {
     struct StaticEntry {
         float minX, maxX, minZ, maxZ, minY, maxY;
         uint32_t slot;
+        uint32_t layerBit;
     };
 
     explicit PhysicsState(Physics& owner) : owner(owner) {}
@@ -96,9 +97,11 @@ struct PhysicsState {
     std::vector<SlotInfo> slots;
     std::vector<WorldShape> shapes;
     std::vector<uint8_t> alive, moving, trigger, layer, sphere;
-    std::vector<uint8_t> dirty;    // settings changed since the last sync
-    std::vector<uintptr_t> group;  // colliders of one object or body never touch
-    std::vector<uint32_t> gen;     // changes whenever the slot is taken or released
+    std::vector<uint8_t> dirty;           // settings changed since the last sync
+    std::vector<uintptr_t> group;         // colliders of one object or body never touch
+    std::vector<uint32_t> exclude;        // the collider's excluded layers
+    std::vector<uintptr_t> contactGroup;  // the collider's contact group, 0 for none
+    std::vector<uint32_t> gen;            // changes whenever the slot is taken or released
     std::vector<uint32_t> freeSlots, pendingFree;
     int liveCount = 0;
     std::vector<uint32_t> movingList;
@@ -107,11 +110,16 @@ struct PhysicsState {
     std::vector<uint32_t> cellStart, itemCell, smallItems, bigItems;
     std::vector<float> gx, gy, gz, gr;
     std::vector<uint32_t> gslot;
+    std::vector<uintptr_t> gGroup;
+    std::vector<uint32_t> gExclude;
     std::vector<float> scratch;
     float mOriginX = 0, mOriginZ = 0, mInv = 1;
     int mNx = 0, mNz = 0;
     float maxSmallRadius = 0, radiusSum = 0, smallLimit = 1e30f;
     float cMinX = 0, cMaxX = 0, cMinZ = 0, cMaxZ = 0;  // centres of the small moving colliders
+    // Over all moving colliders, and over the small ones in the grid: the layers every one of
+    // them excludes, and their layers.
+    uint32_t movingExcludeAll = 0, movingLayers = 0, gridExcludeAll = 0, gridLayers = 0;
     float tMinX = 0, tMaxX = 0, tMinZ = 0, tMaxZ = 0;  // where small moving colliders reach
     std::vector<uint32_t> staticList;
     bool staticListDirty = true;
@@ -169,8 +177,17 @@ struct PhysicsState {
     // Contacts (Broadphase.cpp).
     bool MayTouch(uint32_t a, uint32_t b) const {
         return (trigger[a] | trigger[b]) && !((ignore[layer[a]] >> layer[b]) & 1u) &&
-               group[a] != group[b];
+               group[a] != group[b] && !((exclude[a] >> layer[b]) & 1u) &&
+               !((exclude[b] >> layer[a]) & 1u) &&
+               (contactGroup[a] == 0 || contactGroup[a] != contactGroup[b]);
     }
+    // Whatever the positions, no moving collider (none in the grid) may touch s.
+    bool MeetsNone(uint32_t s, uint32_t excludeAll, uint32_t layers) const {
+        return ((excludeAll >> layer[s]) & 1u) != 0 ||
+               (layers & ~(ignore[layer[s]] | exclude[s])) == 0;
+    }
+    bool MeetsNoMover(uint32_t s) const { return MeetsNone(s, movingExcludeAll, movingLayers); }
+    bool MeetsNoneInGrid(uint32_t s) const { return MeetsNone(s, gridExcludeAll, gridLayers); }
 
     void BuildMovingGrid();
     void TrimBounds(float& lo, float& hi, int axis);

@@ -2,6 +2,7 @@
 
 #include <stdexcept>
 
+#include <glm/ext/matrix_transform.hpp>
 #include <glm/geometric.hpp>
 
 #include "core/pools/GenericPool.h"
@@ -9,6 +10,7 @@
 #include "engine/physics/Collider.h"
 #include "engine/tween/TransformTweens.h"
 #include "engine/tween/TweenManager.h"
+#include "game/Layers.h"
 #include "game/houses/Building.h"
 #include "game/houses/SelectableBuilding.h"
 #include "game/levels/ChangedConstants.h"
@@ -68,7 +70,10 @@ void WarriorBase::Initialize(Houses::SelectableBuilding& startHouse, Houses::Bui
     float r = GetWorld().GetRandom().Range(-0.3f, 0.3f);
     t.SetLocalPosition(t.LocalPosition() + glm::vec3(r, 0.0f, -0.5f * r));
     endPos_ = to;
-    if (auto* trigger = hitTrigger.Get()) trigger->SetEnabled(true);
+    if (auto* trigger = hitTrigger.Get()) {
+        FilterContacts(*trigger, startHouse, endHouse);
+        trigger->SetEnabled(true);
+    }
     SetStats(type);
 
     const auto* constants = Other::ChangedConstants::Instance();
@@ -76,6 +81,18 @@ void WarriorBase::Initialize(Houses::SelectableBuilding& startHouse, Houses::Bui
     if (constants && constants->IsSpeedUpActive() && owner &&
         owner->PlayerType() == Enums::PlayerType::Player)
         speed *= curSpeedCoefficient_;
+}
+
+void WarriorBase::FilterContacts(Engine::Collider& trigger, const Houses::Building& startHouse,
+                                 const Houses::Building& endHouse) {
+    // A warrior acts only on other warriors, and nothing on the ground, a way's volume or a
+    // building's tap collider acts on a warrior.
+    trigger.SetExcludeLayers((1 << Layers::Ground) | (1 << Layers::WayImpact) |
+                             (1 << Layers::Select));
+    // Two warriors fight only when each one's start is the other's end, so warriors bound for
+    // the same building never do (a warrior's start is never its end): they need no contact.
+    trigger.SetContactGroup(&startHouse != &endHouse ? reinterpret_cast<std::uintptr_t>(&endHouse)
+                                                     : 0);
 }
 
 void WarriorBase::SetStats(Enums::WarriorType type) {
@@ -99,11 +116,28 @@ void WarriorBase::SetStats(Enums::WarriorType type) {
 void WarriorBase::FixedUpdate() {
     if (!CanMove()) return;
     Engine::Transform& t = GetTransform();
-    glm::vec3 pos = t.Position();
+    const Engine::Transform* parent = t.Parent();
+    if (!parent) {
+        t.SetPosition(StepTowardsEnd(t.Position()));
+        return;
+    }
+    // Position() and SetPosition() by the same sums, but with the parent's inverse kept while
+    // the parent (the pool's group object) stays where it is.
+    const glm::mat4& m = parent->LocalToWorldMatrix();
+    const glm::vec4 local = glm::translate(glm::mat4(1.0f), t.LocalPosition())[3];
+    const glm::vec3 pos(m[0] * local.x + m[1] * local.y + m[2] * local.z + m[3] * local.w);
+    if (m != parentMatrix_) {
+        parentMatrix_ = m;
+        parentInverse_ = glm::inverse(m);
+    }
+    t.SetLocalPosition(glm::vec3(parentInverse_ * glm::vec4(StepTowardsEnd(pos), 1.0f)));
+}
+
+glm::vec3 WarriorBase::StepTowardsEnd(const glm::vec3& pos) const {
     glm::vec3 d = endPos_ - pos;
     float distance = glm::length(d);
     float step = speed * GetWorld().GetTime().FixedDeltaTime();
-    t.SetPosition(distance <= step || distance == 0.0f ? endPos_ : pos + d / distance * step);
+    return distance <= step || distance == 0.0f ? endPos_ : pos + d / distance * step;
 }
 
 void WarriorBase::OnTriggerEnter(Engine::Collider& other) {

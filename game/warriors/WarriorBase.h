@@ -1,8 +1,10 @@
 #pragma once
 
+#include <limits>
 #include <string>
 #include <vector>
 
+#include <glm/mat4x4.hpp>
 #include <glm/vec3.hpp>
 
 #include "engine/core/Component.h"
@@ -105,10 +107,14 @@ public:
 protected:
     void Awake() override;
     void FixedUpdate() override;
+    glm::vec3 StepTowardsEnd(const glm::vec3& pos) const;
     void OnDestroy() override;
     virtual void SetStats(Enums::WarriorType type);
     virtual void GetDamage(int damage);
     void PlayDeathSound();
+    // Drops the hit trigger's contacts that no rule of the game would act on.
+    static void FilterContacts(Engine::Collider& trigger, const Houses::Building& startHouse,
+                               const Houses::Building& endHouse);
     void Initialize(Houses::SelectableBuilding& startHouse, Houses::Building& endHouse,
                     Enums::WarriorType type);
 
@@ -136,6 +142,9 @@ private:
     glm::vec3 curResourceAddPos_{0.0f};
     bool canDetectDetectItems_ = true;
     bool isResourceMove_ = false;
+    // The parent's world matrix the inverse was taken of; none at first.
+    glm::mat4 parentMatrix_{std::numeric_limits<float>::quiet_NaN()};
+    glm::mat4 parentInverse_{1.0f};
     Engine::Subject<WarriorBase*> despawned_;
     Engine::Subject<std::string> playSound_;
 };

@@ -142,6 +142,9 @@ TEST(Contacts, EveryStepMatchesBruteForceOnRandomScenes) {
             go.SetLayer(rng.Range(0, 4));
             Collider& c = AddRandomShape(go, rng, scale);
             c.SetTrigger(rng.Value() < 0.7f);
+            // Contact filters on some: a shared group, an excluded layer.
+            if (rng.Value() < 0.3f) c.SetContactGroup(static_cast<std::uintptr_t>(rng.Range(1, 3)));
+            if (rng.Value() < 0.2f) c.SetExcludeLayers(1 << rng.Range(0, 4));
             go.AddComponent<Listener>(&journal);
             all.push_back(&c);
             return c;
@@ -215,6 +218,17 @@ TEST(Contacts, EveryStepMatchesBruteForceOnRandomScenes) {
             if (step == 120) movers[4].collider->SetTrigger(!movers[4].collider->IsTrigger());
             if (step == 180) physics.IgnoreLayerCollision(0, 3, true);
             if (step == 240) physics.IgnoreLayerCollision(1, 2, false);
+            if (step == 140)
+                for (int i = 0; i < 12; ++i)
+                    movers[i].collider->SetContactGroup(i % 3 == 0 ? 0 : 1);
+            if (step == 200)
+                for (std::size_t i = 0; i < 6; ++i) all[i]->SetExcludeLayers(i % 2 ? 0 : 1 << 1);
+            if (step == 260) {
+                // Every mover shuns layer 0: statics there need no look-up at all.
+                for (Mover& m : movers) m.collider->SetExcludeLayers(1);
+            }
+            // Only the long way box meets layer 0 again: statics there skip the small movers.
+            if (step == 280) wayBox.SetExcludeLayers(0);
 
             journal.entries.clear();
             physics.Step(0.02f);
@@ -228,6 +242,10 @@ TEST(Contacts, EveryStepMatchesBruteForceOnRandomScenes) {
                     const Collider& b = *all[j];
                     if (!a.IsTrigger() && !b.IsTrigger()) continue;
                     if (physics.GetIgnoreLayerCollision(a.Layer(), b.Layer())) continue;
+                    if ((a.ExcludeLayers() >> b.Layer()) & 1 ||
+                        (b.ExcludeLayers() >> a.Layer()) & 1)
+                        continue;
+                    if (a.ContactGroup() != 0 && a.ContactGroup() == b.ContactGroup()) continue;
                     if (Shapes::Overlap(shapes[i], shapes[j])) now.insert(Ordered(&a, &b));
                 }
             std::map<std::pair<Pair, bool>, int> got;
@@ -347,6 +365,69 @@ TEST_F(ContactsTest, LayerRulesEndContactsWithAnExit) {
     Frame();
     EXPECT_EQ(Exits(a, b), 1);
     EXPECT_EQ(Exits(b, a), 1);
+}
+
+// Filters on top of the collision matrix: a shared non-zero group, or a layer either side
+// excludes, keeps two overlapping colliders apart.
+TEST_F(ContactsTest, ContactFiltersDecideWhichOverlapsTouch) {
+    struct Case {
+        const char* name;
+        std::uintptr_t groupA, groupB;
+        int excludeA, excludeB;
+        int layerA, layerB;
+        bool touch;
+    };
+    const Case cases[] = {
+        {"no filters", 0, 0, 0, 0, 1, 2, true},
+        {"shared group", 7, 7, 0, 0, 1, 1, false},
+        {"different groups", 7, 8, 0, 0, 1, 1, true},
+        {"group zero is no group", 0, 0, 0, 0, 1, 1, true},
+        {"one side grouped", 7, 0, 0, 0, 1, 1, true},
+        {"a excludes b's layer", 0, 0, 1 << 2, 0, 1, 2, false},
+        {"b excludes a's layer", 0, 0, 0, 1 << 1, 1, 2, false},
+        {"excludes another layer", 0, 0, 1 << 3, 1 << 4, 1, 2, true},
+        {"own layer excluded, same layer", 0, 0, 1 << 1, 0, 1, 1, false},
+    };
+    float x = 0.0f;
+    for (const Case& c : cases) {
+        SphereCollider& a = Sphere({x, 0, 0}, 1, true, c.layerA);
+        SphereCollider& b = Sphere({x + 0.5f, 0, 0}, 1, false, c.layerB);
+        a.SetContactGroup(c.groupA);
+        b.SetContactGroup(c.groupB);
+        a.SetExcludeLayers(c.excludeA);
+        b.SetExcludeLayers(c.excludeB);
+        Frame();
+        EXPECT_EQ(Enters(a, b), c.touch ? 1 : 0) << c.name;
+        // Queries ignore the filters.
+        EXPECT_EQ(world.GetPhysics().OverlapSphere({x + 0.5f, 0, 0}, 0.1f).size(), 2u) << c.name;
+        x += 10.0f;
+    }
+}
+
+TEST_F(ContactsTest, ChangedFiltersEndContactsWithAnExitAndCopiesKeepThem) {
+    SphereCollider& a = Sphere({0, 0, 0}, 1, true);
+    SphereCollider& b = Sphere({0.5f, 0, 0}, 1, false);
+    Frame();
+    ASSERT_EQ(Enters(a, b), 1);
+    a.SetContactGroup(3);
+    b.SetContactGroup(3);
+    Frame();
+    EXPECT_EQ(Exits(a, b), 1);
+    b.SetContactGroup(0);
+    Frame();
+    EXPECT_EQ(Enters(a, b), 2);
+    b.SetExcludeLayers(1 << 0);
+    Frame();
+    EXPECT_EQ(Exits(b, a), 2);
+
+    // A copy made from a template carries the template's filters.
+    GameObject& model = world.CreateTemplate("unit");
+    auto& modelTrigger = model.AddComponent<SphereCollider>();
+    modelTrigger.SetContactGroup(9);
+    modelTrigger.SetExcludeLayers(1 << 5);
+    GameObject& copy = GameObject::Instantiate(model);
+    EXPECT_EQ(copy.GetComponent<SphereCollider>()->ContactGroup(), 9u);
+    EXPECT_EQ(copy.GetComponent<SphereCollider>()->ExcludeLayers(), 1 << 5);
 }
 
 // Two units that meet hurt each other: the first handler kills both, the second still runs.

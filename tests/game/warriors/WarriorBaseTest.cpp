@@ -1,4 +1,6 @@
 #include "../houses/GameplayFixture.h"
+#include "engine/physics/Collider.h"
+#include "game/Layers.h"
 
 namespace GameplayTest {
 namespace {
@@ -62,6 +64,23 @@ TEST_F(WarriorTest, OpposingWarriorsOfOneWayFightWhereTheyMeet) {
     EXPECT_FALSE(left.GetGameObject().ActiveSelf());
     EXPECT_FALSE(right.GetGameObject().ActiveSelf());
     EXPECT_EQ(left.StartHouse(), nullptr);
+}
+
+// Warriors bound for one building share a contact group (they never fight), and the hit
+// trigger still meets every layer a rule acts on.
+TEST_F(WarriorTest, ContactFiltersKeepEveryContactARuleActsOn) {
+    House& a = MakeHouse("A", human, {0, 0, 0}, 5);
+    House& b = MakeHouse("B", ai, {20, 0, 0}, 5);
+    House& c = MakeHouse("C", ai, {10, 0, -10}, 5);
+    const Engine::Collider& toB = *Send(a, b, Enums::WarriorType::Default).hitTrigger.Get();
+    const Engine::Collider& alsoToB = *Send(c, b, Enums::WarriorType::Default).hitTrigger.Get();
+    const Engine::Collider& toA = *Send(b, a, Enums::WarriorType::Default).hitTrigger.Get();
+    EXPECT_NE(toB.ContactGroup(), 0u);
+    EXPECT_EQ(toB.ContactGroup(), alsoToB.ContactGroup());
+    EXPECT_NE(toB.ContactGroup(), toA.ContactGroup());
+    for (int layer : {0, Game::Layers::Warrior, Game::Layers::Obstacle, Game::Layers::GameItem,
+                      Game::Layers::Eraser})
+        EXPECT_FALSE((toB.ExcludeLayers() >> layer) & 1) << "layer " << layer;
 }
 
 TEST_F(WarriorTest, AStrongerWarriorWalksOnWithWhatIsLeft) {
