@@ -105,7 +105,7 @@ void GameApp::RegisterScenes() {
     });
     world_.RegisterScene("UI", [this](Engine::Scene&) {
         if (!gameScene_) return;
-        uiScene_ = std::make_unique<Installers::UiSceneInstaller>(*gameScene_);
+        uiScene_ = std::make_unique<Installers::UiSceneInstaller>(*project_, *gameScene_);
         uiScene_->InstallBindings();
         uiScene_->Initialize();
     });

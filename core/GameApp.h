@@ -46,6 +46,8 @@ public:
     Installers::ProjectInstaller& Project() const { return *project_; }
     // While the game scene is loaded, else nullptr.
     Installers::GameSceneInstaller* GameScene() const { return gameScene_.get(); }
+    // While the UI scene is loaded, else nullptr.
+    Installers::UiSceneInstaller* UiScene() const { return uiScene_.get(); }
 
 private:
     void RegisterScenes();

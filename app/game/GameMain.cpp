@@ -1,16 +1,26 @@
 #include <algorithm>
+#include <chrono>
+#include <cmath>
 #include <cstdio>
+#include <filesystem>
+#include <fstream>
 #include <iostream>
 #include <limits>
 #include <memory>
 #include <optional>
 #include <string>
+#include <thread>
+#include <vector>
 
+#include <GLFW/glfw3.h>
 #include <CLI/CLI.hpp>
+
+#include <nlohmann/json.hpp>
 
 #include "app/cli/LevelsCommand.h"
 #include "app/game/ScreenProbe.h"
 #include "app/game/StandInScreens.h"
+#include "app/scenario/StressMap.h"
 #include "core/GameApp.h"
 #include "core/installers/GameSceneInstaller.h"
 #include "engine/backend/glfw/FrameLoop.h"
@@ -27,6 +37,11 @@
 #include "game/art/GameMeshes.h"
 #include "game/art/GameSceneDrawer.h"
 #include "game/levels/LevelController.h"
+#include "game/levels/LevelMapLoader.h"
+#include "game/levels/LevelsContainer.h"
+#include "game/levels/MapBehaviours.h"
+#include "services/TolvekWrapper.h"
+#include "services/config/ConfigManager.h"
 
 namespace {
 
@@ -41,7 +56,68 @@ struct Options {
     std::string probe;
     bool dragWay = false;
     bool stats = false;
+    bool stress = false;
+    bool realtime = false;
+    std::string dragFile;
 };
+
+// One frame's figures, kept so the report can tell a quiet board from a crowded one.
+struct FrameSample {
+    int warriors = 0;
+    double simulation = 0.0;
+    double build = 0.0;
+    double submit = 0.0;
+    double present = 0.0;
+    int calls = 0;
+    bool walked = false;  // the drawer walked the scenes in this frame
+};
+
+// Means over a share of the frames ordered by warrior count: the quietest or the busiest.
+FrameSample MeanOf(std::vector<FrameSample> samples, bool busiest, double share) {
+    std::sort(samples.begin(), samples.end(),
+              [](const FrameSample& a, const FrameSample& b) { return a.warriors < b.warriors; });
+    if (busiest) std::reverse(samples.begin(), samples.end());
+    std::size_t n = std::max<std::size_t>(1, static_cast<std::size_t>(samples.size() * share));
+    n = std::min(n, samples.size());
+    FrameSample m;
+    double warriors = 0.0, calls = 0.0;
+    for (std::size_t i = 0; i < n; ++i) {
+        warriors += samples[i].warriors;
+        calls += samples[i].calls;
+        m.simulation += samples[i].simulation / static_cast<double>(n);
+        m.build += samples[i].build / static_cast<double>(n);
+        m.submit += samples[i].submit / static_cast<double>(n);
+        m.present += samples[i].present / static_cast<double>(n);
+    }
+    if (n > 0) {
+        m.warriors = static_cast<int>(warriors / static_cast<double>(n) + 0.5);
+        m.calls = static_cast<int>(calls / static_cast<double>(n) + 0.5);
+    }
+    return m;
+}
+
+// The four-sided speed map of `marchlines bench sim`, served as a level of its own; the three
+// computer sides play it (the human side has no bot here and only grows).
+constexpr const char* kStressLevel = "Stress";
+void ServeStressMap(Engine::Resources& resources) {
+    const Scenario::StressMap map = Scenario::BuildStressMap();
+    nlohmann::json document = nlohmann::json::parse(map.json, nullptr, false);
+    resources.RegisterTemplate(
+        std::string(Game::Levels::LevelsContainer::DEFAULT_PATH) + kStressLevel,
+        [document](Engine::GameObject& root) {
+            if (Game::Levels::LoadLevelMap(document, root, "stress map"))
+                Game::Levels::AttachBehaviours(root);
+        });
+}
+bool ListStressMap() {
+    if (!Tolvek::TolvekWrapper::IsInited()) return false;
+    auto manager = Tolvek::TolvekWrapper::ConfigManager();
+    if (!manager) return false;
+    const nlohmann::json entry = {{"id", kStressLevel}, {"isTutor", false}};
+    // Listed twice with the progress on the second, so no first-time start kicks in.
+    manager->GetConfig()->levels = nlohmann::json{{"levels", {entry, entry}}}.dump();
+    return true;
+}
 
 // Per-frame figures over a run: mean and max.
 struct Figure {
@@ -105,6 +181,35 @@ Tolvek::ServicesSettings Services(const Options& o) {
     return s;
 }
 
+// Input's screen pixels (bottom-left, inside the letterbox) to window coordinates (top-left),
+// as a desktop pointer reports them.
+glm::vec2 ToWindow(glm::vec2 screen, const Engine::GlfwWindow& window) {
+    const Engine::Viewport vp = window.GameViewport();
+    const glm::ivec2 fb = window.FramebufferSize();
+    glm::ivec2 size(0);
+    glfwGetWindowSize(window.Handle(), &size.x, &size.y);
+    glm::vec2 pixel(static_cast<float>(vp.x) + screen.x,
+                    static_cast<float>(fb.y) - (static_cast<float>(vp.y) + screen.y));
+    return fb.x > 0 && fb.y > 0 && size.x > 0 ? pixel * glm::vec2(size) / glm::vec2(fb) : pixel;
+}
+
+// Written whole under another name first, so a reader never sees half of it.
+bool WriteDragFile(const std::string& file, const App::Drag& drag,
+                   const Engine::GlfwWindow& window) {
+    const glm::vec2 from = ToWindow(drag.from, window), to = ToWindow(drag.to, window);
+    const std::string partial = file + ".part";
+    {
+        std::ofstream out(partial);
+        out << static_cast<int>(std::lround(from.x)) << ' ' << static_cast<int>(std::lround(from.y))
+            << ' ' << static_cast<int>(std::lround(to.x)) << ' '
+            << static_cast<int>(std::lround(to.y)) << '\n';
+        if (!out.flush()) return false;
+    }
+    std::error_code ec;
+    std::filesystem::rename(partial, file, ec);
+    return !ec;
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -127,6 +232,16 @@ int main(int argc, char** argv) {
                  "building");
     cli.add_flag("--stats", o.stats,
                  "With --screenshot: draw every frame and print draw calls and CPU time per frame");
+    cli.add_flag("--realtime", o.realtime,
+                 "With --screenshot: show the window and pace the frames to the clock, so a "
+                 "person or a script can play during the run");
+    cli.add_option("--drag-file", o.dragFile,
+                   "With --screenshot: once the level runs, write a way the player could drag "
+                   "(window coordinates: from x y, to x y) to this file");
+    cli.add_flag("--stress", o.stress,
+                 "Play the crowded four-sided speed map (of marchlines bench sim), computer sides "
+                 "against a human side that only grows")
+        ->excludes("--level");
     CLI11_PARSE(cli, argc, argv);
     Engine::Log::SetLevel(Engine::LogLevel::Warning);
 
@@ -143,7 +258,7 @@ int main(int argc, char** argv) {
     Engine::WindowOptions windowOptions;
     windowOptions.width = o.width;
     windowOptions.height = o.height;
-    windowOptions.visible = o.screenshot.empty();
+    windowOptions.visible = o.screenshot.empty() || o.realtime;
     std::string error;
     auto window = Engine::GlfwWindow::Open(windowOptions, &error);
     if (!window) {
@@ -161,6 +276,7 @@ int main(int argc, char** argv) {
     Core::GameAppOptions appOptions;
     appOptions.services = Services(o);
     if (o.dataDir) appOptions.dataDir = std::filesystem::path(*o.dataDir);
+    if (o.stress) levelIndex = 1;
     if (levelIndex >= 0) {
         // A level picked on the command line is a look, not progress: the stored record stays
         // as it was.
@@ -172,6 +288,8 @@ int main(int argc, char** argv) {
             std::make_unique<Engine::MemoryPreferencesStorage>(seed.Serialize()));
     }
     auto app = std::make_unique<Core::GameApp>(world, std::move(appOptions));
+    bool stressListed = !o.stress;
+    if (o.stress) ServeStressMap(app->Resources());
     App::StandInScreens screens(*app);
     Game::Art::GameSceneDrawer drawer(world, library);
 
@@ -190,6 +308,8 @@ int main(int argc, char** argv) {
         }
         app->Start();
         auto startPicked = [&] {
+            // The level list is read at the start signal, a few frames after the services.
+            if (!stressListed) stressListed = ListStressMap();
             if (levelIndex < 0 || !app->GameScene()) return;
             auto* level = app->GameScene()->GameController().CurrentLevel();
             if (level && level->State().Value() == Enums::LevelState::Loaded) {
@@ -204,12 +324,27 @@ int main(int argc, char** argv) {
             const double frameTime = 1.0 / 60.0;
             ScriptedDrag drag;
             Figure step, simulation, build, submit, present, calls;
+            std::vector<FrameSample> samples;
+            int walksSeen = 0;
             int fewestWarriors = std::numeric_limits<int>::max(), mostWarriors = -1;
             int callsAtFewest = 0, callsAtMost = 0;
             // Counted in frames, not by adding up seconds, so every run has the same frames.
             const long frames = static_cast<long>(o.seconds / frameTime + 0.5);
+            bool dragWritten = o.dragFile.empty();
+            const double runStart = window->Now();
             for (long i = 0; i < frames; ++i) {
                 startPicked();
+                if (o.realtime) {
+                    double ahead = runStart + static_cast<double>(i) * frameTime - window->Now();
+                    if (ahead > 0.0)
+                        std::this_thread::sleep_for(std::chrono::duration<double>(ahead));
+                }
+                if (!dragWritten && levelIndex < 0 && i >= 30 && app->GameScene()) {
+                    auto* level = app->GameScene()->GameController().CurrentLevel();
+                    if (level && level->State().Value() == Enums::LevelState::Started)
+                        if (auto d = App::FindWayDrag(world))
+                            dragWritten = WriteDragFile(o.dragFile, *d, *window);
+                }
                 // Half a second in: the first frames of a started level take no presses.
                 if (o.dragWay && !drag.Started() && levelIndex < 0 && i >= 30 && app->GameScene()) {
                     auto* level = app->GameScene()->GameController().CurrentLevel();
@@ -229,6 +364,9 @@ int main(int argc, char** argv) {
                 int warriors = drawer.LastCounts().warriors;
                 // Only frames that show the level: the first ones have nothing loaded yet.
                 if (drawer.LastCounts().buildings == 0) continue;
+                samples.push_back({warriors, t.step - t.build - t.submit, t.build, t.submit,
+                                   t.present, loop.LastDrawCalls(), drawer.Walks() != walksSeen});
+                walksSeen = drawer.Walks();
                 if (warriors < fewestWarriors)
                     fewestWarriors = warriors, callsAtFewest = loop.LastDrawCalls();
                 if (warriors > mostWarriors)
@@ -261,14 +399,34 @@ int main(int argc, char** argv) {
                 std::printf("  world step in all:              %s\n", ms(step).c_str());
                 std::printf("  present (swap; rasterising on a software driver): %s\n",
                             ms(present).c_str());
+                if (!samples.empty()) {
+                    // The quietest fifth and the busiest tenth of the frames, by warriors.
+                    auto report = [](const char* name, const FrameSample& m) {
+                        std::printf(
+                            "  %s: %d warriors, %d draw calls, simulation %.3f ms, rendering "
+                            "CPU %.3f ms (build %.3f + GL submit %.3f), present %.3f ms\n",
+                            name, m.warriors, m.calls, m.simulation * 1e3,
+                            (m.build + m.submit) * 1e3, m.build * 1e3, m.submit * 1e3,
+                            m.present * 1e3);
+                    };
+                    report("low ", MeanOf(samples, false, 0.2));
+                    report("peak", MeanOf(samples, true, 0.1));
+                    // The same busiest frames less those where new objects made the drawer
+                    // walk the scenes again.
+                    std::vector<FrameSample> settled;
+                    for (const FrameSample& f : samples)
+                        if (!f.walked) settled.push_back(f);
+                    if (!settled.empty())
+                        report("peak without a scene walk", MeanOf(settled, true, 0.1));
+                }
             }
             const Engine::RenderFrame& f = loop.LastFrame();
             const auto& c = drawer.LastCounts();
             std::printf(
                 "screenshot %s: %d buildings, %d ways, %d warriors, %d labels, %zu "
-                "instances, %d draw calls\n",
+                "instances, %d draw calls, %d scene walks\n",
                 o.screenshot.c_str(), c.buildings, c.ways, c.warriors, c.labels, f.InstanceCount(),
-                loop.LastDrawCalls());
+                loop.LastDrawCalls(), drawer.Walks());
         } else if (exitCode == 0) {
             double last = window->Now();
             while (!window->ShouldClose()) {

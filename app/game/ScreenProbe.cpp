@@ -3,6 +3,7 @@
 #include <fstream>
 #include <functional>
 #include <limits>
+#include <unordered_map>
 
 #include <glm/glm.hpp>
 #include <nlohmann/json.hpp>
@@ -12,12 +13,15 @@
 #include "engine/core/World.h"
 #include "engine/physics/Collider.h"
 #include "engine/render/Camera.h"
+#include "engine/ui/Graphic.h"
 #include "game/art/Palette.h"
 #include "game/houses/Building.h"
 #include "game/houses/SelectableBuilding.h"
 #include "game/levels/AuthoredComponents.h"
 #include "game/player/PlayerController.h"
 #include "game/ways/PathLine.h"
+#include "ui/windows/level/HouseUiView.h"
+#include "ui/windows/level/WayDot.h"
 
 namespace App {
 namespace {
@@ -77,6 +81,12 @@ bool WriteScreenProbe(const std::filesystem::path& file, Engine::World& world,
     Game::Art::EnvironmentLook look = Game::Art::LookFor("", "");
     nlohmann::json buildings = nlohmann::json::array();
     nlohmann::json ways = nlohmann::json::array();
+    // The overlays the level screen shows, by their building.
+    std::unordered_map<const Game::Houses::Building*, const UI::HouseUiView*> overlays;
+    ForEachActive(world, [&](Engine::GameObject& o) {
+        if (auto* v = o.GetComponent<UI::HouseUiView>(); v && v->GetBuilding())
+            overlays[v->GetBuilding()] = v;
+    });
     ForEachActive(world, [&](Engine::GameObject& o) {
         if (auto* env = o.GetComponent<Game::Levels::AuthoredEnvironment>();
             env && !env->ground.empty())
@@ -91,11 +101,22 @@ bool WriteScreenProbe(const std::filesystem::path& file, Engine::World& world,
                                 {"color", Rgb(glm::vec3(color))},
                                 {"base", project(t.Position())},
                                 {"roof", project(roof)}};
-            const std::string& text = b->HouseLevelText().Value();
-            if (!text.empty())
-                j["label"] = {{"text", text},
-                              {"baseline", toPng(b->UiPosition() * ppu)},
-                              {"size", 54.0f * ppu}};
+            auto overlay = overlays.find(b);
+            const Engine::Text* text = overlay != overlays.end() && overlay->second->level
+                                           ? overlay->second->level.Get()
+                                           : nullptr;
+            if (text && text->IsActiveAndEnabled() && !text->text.empty()) {
+                Engine::UiBox rect = text->Rect();
+                j["label"] = {
+                    {"text", text->text},
+                    {"baseline",
+                     toPng(Engine::Text::BaselineIn(rect, text->fontSize, text->alignment) * ppu)},
+                    {"size", text->fontSize * ppu}};
+                int dots = 0;
+                for (const auto& d : overlay->second->wayDots)
+                    dots += d && d->GetGameObject().ActiveInHierarchy();
+                j["wayDots"] = dots;
+            }
             buildings.push_back(std::move(j));
         }
         if (auto* line = o.GetComponent<Game::Ways::PathLine>();

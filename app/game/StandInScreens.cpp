@@ -58,7 +58,7 @@ void StandInScreens::Draw(Engine::RenderFrame& frame) const {
             break;
     }
     const glm::vec4 outline(0.05f, 0.05f, 0.08f, 0.9f);
-    frame.uiTexts.push_back(
+    frame.AddUiText(
         {"Level " + std::to_string(app_.GameScene()->GameController().GetCurrentLevelNumber()),
          {Engine::kCanvasWidth * 0.5f, Engine::kCanvasHeight - 120.0f},
          64.0f,
@@ -66,14 +66,14 @@ void StandInScreens::Draw(Engine::RenderFrame& frame) const {
          Engine::TextAlign::Center,
          outline});
     if (!line) return;
-    frame.uiRects.push_back(
+    frame.AddUiRect(
         {{0.0f, 860.0f}, {Engine::kCanvasWidth, 1060.0f}, glm::vec4(0.0f, 0.0f, 0.0f, 0.45f)});
-    frame.uiTexts.push_back({line,
-                             {Engine::kCanvasWidth * 0.5f, 940.0f},
-                             72.0f,
-                             glm::vec4(1.0f),
-                             Engine::TextAlign::Center,
-                             outline});
+    frame.AddUiText({line,
+                     {Engine::kCanvasWidth * 0.5f, 940.0f},
+                     72.0f,
+                     glm::vec4(1.0f),
+                     Engine::TextAlign::Center,
+                     outline});
 }
 
 }  // namespace App

@@ -17,7 +17,7 @@ struct Life {
 // Base of everything a scene holds (objects and components): identity and liveness.
 class Object {
 public:
-    Object() : life_(std::make_shared<detail::Life>()) {}
+    Object() : life_(std::make_shared<detail::Life>()) { ++createdCount_; }
     // A copy is a new object with its own identity.
     Object(const Object&) : Object() {}
     Object& operator=(const Object&) { return *this; }
@@ -25,12 +25,16 @@ public:
 
     bool IsAlive() const { return life_->alive; }
     const std::shared_ptr<detail::Life>& LifeHandle() const { return life_; }
+    // Objects and components made so far in this process: a cache of what scenes hold is stale
+    // once this moves (and its entries' Refs tell what went away).
+    static uint64_t CreatedCount() { return createdCount_; }
 
 protected:
     void MarkDead() { life_->alive = false; }
 
 private:
     std::shared_ptr<detail::Life> life_;
+    static inline uint64_t createdCount_ = 0;
 };
 
 }  // namespace Engine

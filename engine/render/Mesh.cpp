@@ -28,10 +28,27 @@ void MeshBuilder::Triangle(const glm::vec3& a, const glm::vec3& b, const glm::ve
     mesh_.indices.insert(mesh_.indices.end(), {base, base + 1, base + 2});
 }
 
+// A flat quad shares its four corners between its two triangles: a third fewer vertices to
+// shade than two separate triangles, which counts when a warrior is drawn a thousand times.
 void MeshBuilder::QuadFace(const glm::vec3& a, const glm::vec3& b, const glm::vec3& c,
                            const glm::vec3& d) {
-    Triangle(a, b, c);
-    Triangle(a, c, d);
+    glm::vec3 p[4];
+    const glm::vec3* corners[4] = {&a, &b, &c, &d};
+    for (int i = 0; i < 4; ++i) p[i] = glm::vec3(placement_ * glm::vec4(*corners[i], 1.0f));
+    glm::vec3 n = glm::cross(p[1] - p[0], p[2] - p[0]);
+    glm::vec3 n2 = glm::cross(p[2] - p[0], p[3] - p[0]);
+    float len = glm::length(n);
+    // Folded or collapsing quads keep their own triangles.
+    if (len < 1e-12f || glm::length(n2) < 1e-12f ||
+        glm::dot(n / len, glm::normalize(n2)) < 0.9999f) {
+        Triangle(a, b, c);
+        Triangle(a, c, d);
+        return;
+    }
+    n /= len;
+    auto base = static_cast<uint32_t>(mesh_.vertices.size());
+    for (const glm::vec3& v : p) mesh_.vertices.push_back({v, n, color_});
+    mesh_.indices.insert(mesh_.indices.end(), {base, base + 1, base + 2, base, base + 2, base + 3});
 }
 
 MeshBuilder& MeshBuilder::Box(const glm::vec3& center, const glm::vec3& size) {
@@ -127,6 +144,13 @@ MeshBuilder& MeshBuilder::Quad(const glm::vec3& center, float width, float depth
     float hx = width * 0.5f, hz = depth * 0.5f;
     QuadFace(center + glm::vec3(-hx, 0, -hz), center + glm::vec3(-hx, 0, hz),
              center + glm::vec3(hx, 0, hz), center + glm::vec3(hx, 0, -hz));
+    return *this;
+}
+
+MeshBuilder& MeshBuilder::Decal(const glm::vec3& center, float width, float height) {
+    float hx = width * 0.5f, hy = height * 0.5f;
+    QuadFace(center + glm::vec3(-hx, -hy, 0), center + glm::vec3(hx, -hy, 0),
+             center + glm::vec3(hx, hy, 0), center + glm::vec3(-hx, hy, 0));
     return *this;
 }
 

@@ -52,6 +52,8 @@ public:
     MeshBuilder& Ball(const glm::vec3& center, float radius, int rings = 4, int segments = 6);
     // A flat upward quad at height y (ground, decals).
     MeshBuilder& Quad(const glm::vec3& center, float width, float depth);
+    // A flat quad facing +z (a face painted on the front of a shape).
+    MeshBuilder& Decal(const glm::vec3& center, float width, float height);
 
     Mesh Build() const { return mesh_; }
     const Mesh& Current() const { return mesh_; }

@@ -9,6 +9,17 @@ void RenderFrame::Clear() {
     particles.clear();
     uiRects.clear();
     uiTexts.clear();
+    nextUiOrder_ = 1;
+}
+
+void RenderFrame::AddUiRect(UiRect rect) {
+    rect.order = nextUiOrder_++;
+    uiRects.push_back(rect);
+}
+
+void RenderFrame::AddUiText(UiText text) {
+    text.order = nextUiOrder_++;
+    uiTexts.push_back(std::move(text));
 }
 
 void RenderFrame::AddMesh(int meshId, const glm::mat4& model, const glm::vec4& color) {

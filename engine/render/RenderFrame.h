@@ -48,10 +48,17 @@ struct Particle {
 };
 
 // Screen-space layer on the 1080 x 1920 reference canvas; origin bottom-left, y up.
+// Rects and texts are drawn in ascending `order` (AddUiRect/AddUiText number them as they come;
+// rects pushed directly keep 0 and go first), so a hierarchy paints back to front.
 struct UiRect {
     glm::vec2 min{0.0f};
     glm::vec2 max{0.0f};
     glm::vec4 color{1.0f};
+    // Region of the UI shape atlas (UiAtlas.h) whose coverage masks the colour; uvMin.x < 0
+    // fills the rect plainly.
+    glm::vec2 uvMin{-1.0f};
+    glm::vec2 uvMax{-1.0f};
+    int order = 0;
 };
 
 enum class TextAlign { Left, Center, Right };
@@ -64,6 +71,7 @@ struct UiText {
     TextAlign align = TextAlign::Center;
     // Drawn behind the text one canvas unit around, for legibility over the scene.
     glm::vec4 outline{0.0f, 0.0f, 0.0f, 0.0f};
+    int order = 0;
 };
 
 // Everything one frame shows: what the game side fills and a backend draws. Plain data, so
@@ -87,11 +95,15 @@ struct RenderFrame {
     // Keeps the batches' storage for the next frame.
     void Clear();
     void AddMesh(int meshId, const glm::mat4& model, const glm::vec4& color);
+    // Appends with the next paint order, over everything added before.
+    void AddUiRect(UiRect rect);
+    void AddUiText(UiText text);
     std::size_t InstanceCount() const;
     const MeshBatch* FindBatch(int meshId) const;
 
 private:
     std::vector<int> batchOfMesh_;  // mesh id -> index into batches, -1 when none this frame
+    int nextUiOrder_ = 1;
 };
 
 }  // namespace Engine

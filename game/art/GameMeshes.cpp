@@ -121,10 +121,12 @@ Engine::Mesh Resource() {
 Engine::Mesh Warrior(Kind kind) {
     MeshBuilder b;
     b.Tinted().Box({0, 0.25f, 0}, {0.46f, 0.5f, 0.46f});
-    b.Color(vec3(1.0f)).Box({-0.1f, 0.34f, 0.23f}, {0.09f, 0.11f, 0.02f});
-    b.Color(vec3(1.0f)).Box({0.1f, 0.34f, 0.23f}, {0.09f, 0.11f, 0.02f});
-    b.Color(kDark).Box({-0.1f, 0.33f, 0.245f}, {0.045f, 0.06f, 0.01f});
-    b.Color(kDark).Box({0.1f, 0.33f, 0.245f}, {0.045f, 0.06f, 0.01f});
+    // Eyes are decals on the front face: a thousand warriors on screen make every triangle
+    // count.
+    for (float x : {-0.1f, 0.1f}) {
+        b.Color(vec3(1.0f)).Decal({x, 0.34f, 0.231f}, 0.09f, 0.11f);
+        b.Color(kDark).Decal({x, 0.33f, 0.232f}, 0.045f, 0.06f);
+    }
     switch (kind) {
         case Kind::Attack:
             b.Color(vec3(0.8f)).Box({0.27f, 0.35f, 0.1f}, {0.04f, 0.04f, 0.45f});
@@ -166,7 +168,119 @@ Engine::Mesh Tree(bool big, bool pine) {
     return b.Build();
 }
 
+// A buried charge: a flat iron disc with a red trigger cap.
+Engine::Mesh Mine() {
+    MeshBuilder b;
+    b.Color(vec3(0.28f, 0.3f, 0.3f)).Prism({0, 0, 0}, 0.42f, 0.12f, 8);
+    b.Color(vec3(0.4f, 0.42f, 0.42f)).Prism({0, 0.12f, 0}, 0.3f, 0.05f, 8);
+    b.Color(vec3(0.9f, 0.15f, 0.1f)).Prism({0, 0.17f, 0}, 0.1f, 0.08f, 6);
+    return b.Build();
+}
+
+// One element of a wall; a wall is its hit points stacked.
+Engine::Mesh WallElement() {
+    MeshBuilder b;
+    b.Color(vec3(0.66f, 0.6f, 0.52f)).Box({0, 0.2f, 0}, {2.0f, 0.36f, 0.55f});
+    b.Color(vec3(0.55f, 0.5f, 0.43f)).Box({-0.5f, 0.2f, 0}, {0.06f, 0.37f, 0.57f});
+    b.Color(vec3(0.55f, 0.5f, 0.43f)).Box({0.5f, 0.2f, 0}, {0.06f, 0.37f, 0.57f});
+    return b.Build();
+}
+
+Engine::Mesh Sheep() {
+    MeshBuilder b;
+    const vec3 wool(0.95f, 0.94f, 0.9f), face(0.2f, 0.18f, 0.17f);
+    b.Color(wool).Ball({0, 0.42f, 0}, 0.32f, 3, 6);
+    b.Color(wool).Ball({0.12f, 0.5f, -0.12f}, 0.22f, 2, 5);
+    b.Color(face).Box({0, 0.48f, 0.33f}, {0.18f, 0.2f, 0.2f});
+    for (float x : {-0.15f, 0.15f})
+        for (float z : {-0.15f, 0.15f}) b.Color(face).Box({x, 0.1f, z}, {0.07f, 0.2f, 0.07f});
+    return b.Build();
+}
+
+// Lies along +z; the tinted band shows whose it is.
+Engine::Mesh Rocket() {
+    MeshBuilder b;
+    b.Place(glm::rotate(glm::mat4(1.0f), 1.5708f, vec3(1, 0, 0)));
+    b.Color(vec3(0.85f)).Prism({0, -0.35f, 0}, 0.1f, 0.55f, 6);
+    b.Tinted().Cone({0, 0.2f, 0}, 0.1f, 0.22f, 6);
+    b.Tinted(vec3(0.8f)).Prism({0, -0.4f, 0}, 0.16f, 0.12f, 4);
+    return b.Build();
+}
+
+Engine::Mesh Bullet() {
+    MeshBuilder b;
+    b.Tinted(vec3(1.1f)).Ball({0, 0, 0}, 0.12f, 2, 5);
+    return b.Build();
+}
+
+// Scenery beyond the playing field, by the names the environments list.
+Engine::Mesh Prop(const std::string& name) {
+    MeshBuilder b;
+    const vec3 green(0.22f, 0.55f, 0.24f), darkGreen(0.15f, 0.4f, 0.2f);
+    if (name == "tree_round") return Tree(true, false);
+    if (name == "pine_snowy") return Tree(true, true);
+    if (name == "bush") {
+        b.Color(green).Ball({0, 0.3f, 0}, 0.45f, 2, 6);
+        b.Color(darkGreen).Ball({0.35f, 0.22f, 0.1f}, 0.3f, 2, 5);
+    } else if (name == "flowers") {
+        const vec3 petals[] = {{0.95f, 0.4f, 0.5f}, {0.98f, 0.9f, 0.3f}, {0.7f, 0.5f, 0.95f}};
+        for (int i = 0; i < 5; ++i) {
+            float a = static_cast<float>(i) * 1.26f;
+            vec3 p(std::cos(a) * 0.35f, 0, std::sin(a) * 0.35f);
+            b.Color(green).Box(p + vec3(0, 0.12f, 0), {0.03f, 0.24f, 0.03f});
+            b.Color(petals[i % 3]).Ball(p + vec3(0, 0.27f, 0), 0.08f, 2, 5);
+        }
+    } else if (name == "cactus") {
+        const vec3 c(0.3f, 0.6f, 0.3f);
+        b.Color(c).Prism({0, 0, 0}, 0.18f, 1.3f, 6);
+        b.Color(c).Prism({0.25f, 0.5f, 0}, 0.1f, 0.45f, 5);
+        b.Color(c).Box({0.15f, 0.5f, 0}, {0.25f, 0.12f, 0.12f});
+    } else if (name == "dune") {
+        b.Color(vec3(0.9f, 0.78f, 0.5f)).Ball({0, -0.2f, 0}, 1.2f, 3, 7);
+    } else if (name == "stalagmite" || name == "ice_shard") {
+        const vec3 c = name == "ice_shard" ? vec3(0.75f, 0.9f, 1.0f) : vec3(0.45f, 0.42f, 0.4f);
+        b.Color(c).Cone({0, 0, 0}, 0.35f, 1.4f, 5);
+        b.Color(c * 0.9f).Cone({0.35f, 0, 0.15f}, 0.2f, 0.8f, 5);
+    } else if (name == "glow_crystal" || name == "crystal") {
+        const vec3 c = name == "glow_crystal" ? vec3(0.5f, 0.95f, 0.9f) : vec3(0.75f, 0.55f, 0.95f);
+        b.Color(c).Cone({0, 0, 0}, 0.25f, 0.9f, 4);
+        b.Color(c * 0.85f).Cone({0.25f, 0, 0.1f}, 0.15f, 0.6f, 4);
+        b.Color(c * 0.9f).Cone({-0.2f, 0, -0.1f}, 0.18f, 0.7f, 4);
+    } else if (name == "palm") {
+        b.Color(kWood).Prism({0, 0, 0}, 0.12f, 1.6f, 5);
+        for (int i = 0; i < 5; ++i) {
+            b.Place(glm::rotate(glm::translate(glm::mat4(1.0f), vec3(0, 1.6f, 0)),
+                                static_cast<float>(i) * 1.2566f, vec3(0, 1, 0)));
+            b.Color(green).Box({0.45f, -0.08f, 0}, {0.9f, 0.05f, 0.28f});
+        }
+    } else if (name == "fern") {
+        for (int i = 0; i < 6; ++i) {
+            b.Place(glm::rotate(glm::mat4(1.0f), static_cast<float>(i) * 1.047f, vec3(0, 1, 0)));
+            b.Color(darkGreen).Box({0.3f, 0.15f, 0}, {0.6f, 0.04f, 0.16f});
+        }
+    } else if (name == "lava_pool") {
+        b.Color(vec3(0.25f, 0.2f, 0.2f)).Prism({0, 0, 0}, 1.0f, 0.06f, 9);
+        b.Color(vec3(1.0f, 0.45f, 0.1f)).Prism({0, 0.02f, 0}, 0.8f, 0.06f, 9);
+    } else if (name == "charred_stump") {
+        b.Color(vec3(0.18f, 0.14f, 0.12f)).Prism({0, 0, 0}, 0.3f, 0.5f, 6);
+        b.Color(vec3(0.9f, 0.35f, 0.1f)).Prism({0, 0.5f, 0}, 0.22f, 0.02f, 6);
+    } else if (name == "rail_cart") {
+        b.Color(vec3(0.45f, 0.35f, 0.28f)).Box({0, 0.45f, 0}, {0.9f, 0.5f, 0.6f});
+        for (float x : {-0.3f, 0.3f})
+            for (float z : {-0.32f, 0.32f})
+                b.Color(kDark).Box({x, 0.15f, z}, {0.22f, 0.22f, 0.05f});
+        b.Color(vec3(0.6f, 0.55f, 0.5f)).Ball({0, 0.75f, 0}, 0.25f, 2, 5);
+    } else {
+        b.Color(kStone).Ball({0, 0.3f, 0}, 0.4f, 2, 5);
+    }
+    return b.Build();
+}
+
 }  // namespace
+
+std::string PropMeshName(const std::string& prop) {
+    return "prop_" + prop;
+}
 
 std::string WarriorMeshName(int warriorType) {
     static const char* kNames[] = {"warrior_default", "warrior_attack", "warrior_defense",
@@ -192,6 +306,16 @@ void BuildGameMeshes(Engine::RenderLibrary& library) {
     library.AddMesh(kFortressMesh, Fortress());
     library.AddMesh(kResourceMesh, Resource());
     for (int t = 0; t < 4; ++t) library.AddMesh(WarriorMeshName(t), Warrior(static_cast<Kind>(t)));
+
+    library.AddMesh(kMineMesh, Mine());
+    library.AddMesh(kWallElementMesh, WallElement());
+    library.AddMesh(kSheepMesh, Sheep());
+    library.AddMesh(kRocketMesh, Rocket());
+    library.AddMesh(kBulletMesh, Bullet());
+    for (const char* prop :
+         {"tree_round", "bush", "flowers", "cactus", "dune", "stalagmite", "glow_crystal", "palm",
+          "fern", "lava_pool", "charred_stump", "rail_cart", "crystal", "pine_snowy", "ice_shard"})
+        library.AddMesh(PropMeshName(prop), Prop(prop));
 
     library.AddMesh(kSmallObstacleMesh, Rock(false));
     library.AddMesh(kBigObstacleMesh, Rock(true));

@@ -17,13 +17,23 @@ inline constexpr const char* kResourceMesh = "resource";
 inline constexpr const char* kSmallObstacleMesh = "obstacle_small";
 inline constexpr const char* kBigObstacleMesh = "obstacle_big";
 inline constexpr const char* kHouseFallbackMesh = "house_military_default_1";
+inline constexpr const char* kMineMesh = "mine";
+inline constexpr const char* kWallElementMesh = "wall_element";
+inline constexpr const char* kSheepMesh = "sheep";
+// For the rocket and bullet components to show through a MeshRenderer.
+inline constexpr const char* kRocketMesh = "rocket";
+inline constexpr const char* kBulletMesh = "bullet";
+
+// "prop_" + an environment's prop name ("prop_tree_round"); unknown props get a boulder.
+std::string PropMeshName(const std::string& prop);
 
 // "warrior_default", "warrior_attack", "warrior_defense", "warrior_universal".
 std::string WarriorMeshName(int warriorType);
 
 // Every procedural mesh of the game, by the names the level data use: houses by game type,
 // kind and stage ("house_military_attack_2"), towers, the fortress, resources, warriors
-// (jelly cubes), each environment's obstacles ("obstacle_big_meadow") and the ground.
+// (jelly cubes), each environment's obstacles ("obstacle_big_meadow") and props, mines, wall
+// elements, sheep, rockets, bullets and the ground.
 // Owner-coloured parts are tinted; the rest keeps its own colours.
 void BuildGameMeshes(Engine::RenderLibrary& library);
 

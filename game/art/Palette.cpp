@@ -27,6 +27,8 @@ glm::vec4 DisplayColor(const glm::vec4& c) {
         hue = 60.0f * ((c.x - c.y) / (mx - mn) + 4.0f);
     if (hue < 40.0f || hue >= 330.0f) return kOwnerOrange;
     if (hue < 75.0f) return kOwnerYellow;
+    // Green would vanish on the grass and must not pass for the human's blue: purple.
+    if (hue < 165.0f) return kOwnerPurple;
     if (hue < 270.0f) return kOwnerBlue;
     return kOwnerPurple;
 }

@@ -8,7 +8,8 @@
 namespace Game::Art {
 
 // Owner colours chosen to stay apart for colour-blind players too: blue against orange (apart
-// in hue and in lightness), neutral a mid grey; further sides get yellow and purple.
+// in hue and in lightness), neutral a mid grey; further sides get yellow and purple (a green
+// side too: green would sink into the grass).
 inline constexpr glm::vec4 kOwnerBlue{0.16f, 0.45f, 0.95f, 1.0f};
 inline constexpr glm::vec4 kOwnerOrange{0.98f, 0.55f, 0.1f, 1.0f};
 inline constexpr glm::vec4 kOwnerGrey{0.62f, 0.62f, 0.64f, 1.0f};

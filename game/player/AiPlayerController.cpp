@@ -111,8 +111,12 @@ void AiPlayerController::WatchLevel() {
 
 void AiPlayerController::OnLevelChanged(Ways::ILevelInfo& level) {
     level_ = &level;
-    Ways::ILevelInfo* info = &level;
-    frameUpdates_.Set(GetWorld().EveryUpdate().Subscribe([this, info] {
+    // A restart frees the level at once while this map lives to the end of the frame: only the
+    // level still current is read.
+    const Ways::ILevelInfo* info = &level;
+    IGameFlow* flow = gameController_;
+    frameUpdates_.Set(GetWorld().EveryUpdate().Subscribe([this, info, flow] {
+        if (flow && flow->Level().Value() != info) return;
         if (info->State().Value() == Enums::LevelState::Started) UpdateBehavior();
     }));
 }
@@ -294,10 +298,16 @@ std::vector<Houses::Building*> AiPlayerController::GetOwnBuildings() const {
     return out;
 }
 
+const Ways::ILevelInfo* AiPlayerController::CurrentLevel() const {
+    if (gameController_ && gameController_->Level().Value() != level_) return nullptr;
+    return level_;
+}
+
 std::vector<Houses::Building*> AiPlayerController::GetEnemiesHouses() const {
     std::vector<Houses::Building*> out;
-    if (!level_) return out;
-    for (Houses::Building* b : level_->Buildings()) {
+    const Ways::ILevelInfo* level = CurrentLevel();
+    if (!level) return out;
+    for (Houses::Building* b : level->Buildings()) {
         if (!b || !b->IsExist()) continue;
         const PlayerController* owner = b->OwnerPtr();
         if (owner && owner != this) out.push_back(b);
@@ -307,8 +317,9 @@ std::vector<Houses::Building*> AiPlayerController::GetEnemiesHouses() const {
 
 std::vector<Houses::Building*> AiPlayerController::GetEnvironmentItems() const {
     std::vector<Houses::Building*> out;
-    if (!level_) return out;
-    for (Houses::Building* b : level_->Buildings())
+    const Ways::ILevelInfo* level = CurrentLevel();
+    if (!level) return out;
+    for (Houses::Building* b : level->Buildings())
         if (b && b->IsExist() && IsType(*b, BuildingsType::Resource) && b->HouseLevel().Value() > 0)
             out.push_back(b);
     return out;

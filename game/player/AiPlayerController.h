@@ -82,6 +82,8 @@ private:
 
     bool levelWatched_ = false;
     bool started_ = false;
+    // The level this side plays, while it is still the game's current one (freed on restart).
+    const Ways::ILevelInfo* CurrentLevel() const;
     Ways::ILevelInfo* level_ = nullptr;
     SubscriptionSlot levelWatch_;
     SubscriptionSlot frameUpdates_;

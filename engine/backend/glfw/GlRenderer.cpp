@@ -13,6 +13,7 @@
 #include "engine/render/Font.h"
 #include "engine/render/RenderFrame.h"
 #include "engine/render/RenderLibrary.h"
+#include "engine/render/UiAtlas.h"
 #include "engine/util/Log.h"
 
 namespace Engine {
@@ -105,18 +106,21 @@ void main() {
     fragColor = vec4(c, vColor.a);
 }
 )";
-// Canvas-unit quads; uv.x < 0 marks an untextured rectangle.
+// Canvas-unit quads; page 0 is a plain rectangle, 1 the font atlas, 2 the shape atlas.
 const char* kUiVs = R"(
 layout(location = 0) in vec2 aPos;
 layout(location = 1) in vec2 aUv;
 layout(location = 2) in vec4 aColor;
+layout(location = 3) in float aPage;
 uniform vec2 uPixelsPerUnit;
 uniform vec2 uViewportSize;
 out vec2 vUv;
 out vec4 vColor;
+out float vPage;
 void main() {
     vUv = aUv;
     vColor = aColor;
+    vPage = aPage;
     vec2 ndc = aPos * uPixelsPerUnit / uViewportSize * 2.0 - 1.0;
     gl_Position = vec4(ndc, 0.0, 1.0);
 }
@@ -124,10 +128,12 @@ void main() {
 const char* kUiFs = R"(
 in vec2 vUv;
 in vec4 vColor;
+in float vPage;
 uniform sampler2D uAtlas;
+uniform sampler2D uShapes;
 out vec4 fragColor;
 void main() {
-    float a = vUv.x < 0.0 ? 1.0 : texture(uAtlas, vUv).r;
+    float a = vPage < 0.5 ? 1.0 : vPage < 1.5 ? texture(uAtlas, vUv).r : texture(uShapes, vUv).r;
     fragColor = vec4(vColor.rgb, vColor.a * a);
 }
 )";
@@ -190,6 +196,7 @@ struct UiVertex {
     glm::vec2 position;
     glm::vec2 uv;
     glm::vec4 color;
+    float page;
 };
 
 struct SpriteInstance {
@@ -224,11 +231,18 @@ struct GlRenderer::State {
     GLuint uiVao = 0, uiBuffer = 0;
     GLsizeiptr uiCapacity = 0;
     GLuint atlas = 0;
+    GLuint shapes = 0;
     const Font* font = nullptr;
     int drawCalls = 0;
     std::vector<MeshInstance> instanceScratch;
     std::vector<LineVertex> lineScratch;
     std::vector<UiVertex> uiScratch;
+    struct UiItem {
+        int order;
+        int kind;  // 0 rect, 1 text
+        std::size_t index;
+    };
+    std::vector<UiItem> uiOrder;
     std::vector<SpriteInstance> spriteScratch;
 
     void Upload(const RenderLibrary& library);
@@ -284,7 +298,22 @@ GlRenderer::GlRenderer(bool esContext) : s_(std::make_unique<State>()) {
     };
     makeStream(s_->lineVao, s_->lineBuffer, 3, sizeof(LineVertex));
     makeStream(s_->uiVao, s_->uiBuffer, 2, sizeof(UiVertex));
+    glEnableVertexAttribArray(3);
+    glVertexAttribPointer(3, 1, GL_FLOAT, GL_FALSE, sizeof(UiVertex),
+                          reinterpret_cast<const void*>(offsetof(UiVertex, page)));
     glBindVertexArray(0);
+
+    // The UI's shapes are made in code once, like the meshes.
+    const std::vector<uint8_t> shapes = UiAtlas::Build();
+    glGenTextures(1, &s_->shapes);
+    glBindTexture(GL_TEXTURE_2D, s_->shapes);
+    glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
+    glTexImage2D(GL_TEXTURE_2D, 0, GL_R8, UiAtlas::kSize, UiAtlas::kSize, 0, GL_RED,
+                 GL_UNSIGNED_BYTE, shapes.data());
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_LINEAR);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_CLAMP_TO_EDGE);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_CLAMP_TO_EDGE);
 }
 
 GlRenderer::~GlRenderer() {
@@ -299,6 +328,7 @@ GlRenderer::~GlRenderer() {
     GLuint vaos[] = {s_->spriteVao, s_->lineVao, s_->uiVao};
     glDeleteVertexArrays(3, vaos);
     if (s_->atlas) glDeleteTextures(1, &s_->atlas);
+    if (s_->shapes) glDeleteTextures(1, &s_->shapes);
     for (GLuint p : {s_->meshProgram, s_->spriteProgram, s_->lineProgram, s_->uiProgram})
         if (p) glDeleteProgram(p);
 }
@@ -462,26 +492,44 @@ void GlRenderer::State::DrawLines(const RenderFrame& frame, const glm::mat4& vie
 
 void GlRenderer::State::DrawUi(const RenderFrame& frame, const Viewport& viewport) {
     uiScratch.clear();
-    auto quad = [this](glm::vec2 mn, glm::vec2 mx, glm::vec2 uv0, glm::vec2 uv1, glm::vec4 c) {
-        // The atlas's first row is its top: v grows downwards while y grows upwards.
-        UiVertex a{{mn.x, mn.y}, {uv0.x, uv1.y}, c}, b{{mx.x, mn.y}, {uv1.x, uv1.y}, c};
-        UiVertex d{{mx.x, mx.y}, {uv1.x, uv0.y}, c}, e{{mn.x, mx.y}, {uv0.x, uv0.y}, c};
+    auto quad = [this](glm::vec2 mn, glm::vec2 mx, glm::vec2 uv0, glm::vec2 uv1, glm::vec4 c,
+                       float page) {
+        // Atlases keep their first row at the top: v grows downwards while y grows upwards.
+        UiVertex a{{mn.x, mn.y}, {uv0.x, uv1.y}, c, page}, b{{mx.x, mn.y}, {uv1.x, uv1.y}, c, page};
+        UiVertex d{{mx.x, mx.y}, {uv1.x, uv0.y}, c, page}, e{{mn.x, mx.y}, {uv0.x, uv0.y}, c, page};
         uiScratch.insert(uiScratch.end(), {a, b, d, a, d, e});
     };
-    for (const UiRect& r : frame.uiRects) quad(r.min, r.max, {-1, -1}, {-1, -1}, r.color);
-    if (font) {
-        for (const UiText& t : frame.uiTexts) {
-            auto glyphs = font->Layout(t.text, t.position, t.size, t.align);
-            if (t.outline.w > 0.0f) {
-                float o = std::max(1.5f, t.size * 0.06f);
-                const glm::vec2 dirs[] = {{o, 0}, {-o, 0}, {0, o},  {0, -o},
-                                          {o, o}, {-o, o}, {o, -o}, {-o, -o}};
-                for (glm::vec2 d : dirs)
-                    for (const Font::GlyphQuad& g : glyphs)
-                        quad(g.min + d, g.max + d, g.uvMin, g.uvMax, t.outline);
-            }
-            for (const Font::GlyphQuad& g : glyphs) quad(g.min, g.max, g.uvMin, g.uvMax, t.color);
+    auto rect = [&](const UiRect& r) {
+        float page = r.uvMin.x < 0.0f ? 0.0f : 2.0f;
+        quad(r.min, r.max, r.uvMin, r.uvMax, r.color, page);
+    };
+    auto text = [&](const UiText& t) {
+        if (!font) return;
+        auto glyphs = font->Layout(t.text, t.position, t.size, t.align);
+        if (t.outline.w > 0.0f) {
+            float o = std::max(1.5f, t.size * 0.06f);
+            const glm::vec2 dirs[] = {{o, 0}, {-o, 0}, {0, o},  {0, -o},
+                                      {o, o}, {-o, o}, {o, -o}, {-o, -o}};
+            for (glm::vec2 d : dirs)
+                for (const Font::GlyphQuad& g : glyphs)
+                    quad(g.min + d, g.max + d, g.uvMin, g.uvMax, t.outline, 1.0f);
         }
+        for (const Font::GlyphQuad& g : glyphs) quad(g.min, g.max, g.uvMin, g.uvMax, t.color, 1.0f);
+    };
+    // Paint order across both lists; on a tie rects go first, then each list's own order.
+    uiOrder.clear();
+    for (std::size_t i = 0; i < frame.uiRects.size(); ++i)
+        uiOrder.push_back({frame.uiRects[i].order, 0, i});
+    for (std::size_t i = 0; i < frame.uiTexts.size(); ++i)
+        uiOrder.push_back({frame.uiTexts[i].order, 1, i});
+    std::stable_sort(uiOrder.begin(), uiOrder.end(), [](const UiItem& a, const UiItem& b) {
+        return a.order != b.order ? a.order < b.order : a.kind < b.kind;
+    });
+    for (const UiItem& item : uiOrder) {
+        if (item.kind == 0)
+            rect(frame.uiRects[item.index]);
+        else
+            text(frame.uiTexts[item.index]);
     }
     if (uiScratch.empty()) return;
     Stream(uiBuffer, uiCapacity, uiScratch.data(),
@@ -494,6 +542,10 @@ void GlRenderer::State::DrawUi(const RenderFrame& frame, const Viewport& viewpor
     glActiveTexture(GL_TEXTURE0);
     glBindTexture(GL_TEXTURE_2D, atlas);
     glUniform1i(glGetUniformLocation(uiProgram, "uAtlas"), 0);
+    glActiveTexture(GL_TEXTURE1);
+    glBindTexture(GL_TEXTURE_2D, shapes);
+    glUniform1i(glGetUniformLocation(uiProgram, "uShapes"), 1);
+    glActiveTexture(GL_TEXTURE0);
     glBindVertexArray(uiVao);
     glDrawArrays(GL_TRIANGLES, 0, static_cast<GLsizei>(uiScratch.size()));
     ++drawCalls;

@@ -39,12 +39,14 @@ TEST(MeshBuilder, PlacementAndColourApplyToTheNextParts) {
     b.Color({1, 0, 0}).Box({0, 0, 0}, {1, 1, 1});
     b.Tinted().Place(glm::translate(glm::mat4(1.0f), {10, 0, 0})).Box({0, 0, 0}, {1, 1, 1});
     Mesh m = b.Build();
-    ASSERT_EQ(m.vertices.size(), 72u);
-    for (std::size_t i = 0; i < 36; ++i) {
+    // Flat quads share their corners: four a face.
+    ASSERT_EQ(m.vertices.size(), 48u);
+    ASSERT_EQ(m.indices.size(), 72u);
+    for (std::size_t i = 0; i < 24; ++i) {
         EXPECT_EQ(m.vertices[i].color, glm::vec4(1, 0, 0, 0));
         EXPECT_LT(m.vertices[i].position.x, 1.0f);
     }
-    for (std::size_t i = 36; i < 72; ++i) {
+    for (std::size_t i = 24; i < 48; ++i) {
         EXPECT_EQ(m.vertices[i].color.w, 1.0f);
         EXPECT_GT(m.vertices[i].position.x, 9.0f);
     }

@@ -19,6 +19,9 @@
 #include "game/art/GameMeshes.h"
 #include "game/art/GameSceneDrawer.h"
 #include "game/art/Palette.h"
+#include "game/houses/House.h"
+#include "game/houses/HouseArt.h"
+#include "game/levels/AuthoredComponents.h"
 #include "game/levels/ChangedConstants.h"
 #include "game/levels/LevelController.h"
 #include "game/warriors/WarriorBase.h"
@@ -57,6 +60,9 @@ TEST(Palette, SidesStayApartAndBlockedWaysStayBlack) {
     EXPECT_EQ(DisplayColor({0.2f, 0.55f, 1.0f, 1.0f}), kOwnerBlue);
     EXPECT_EQ(DisplayColor({0.9f, 0.25f, 0.2f, 1.0f}), kOwnerOrange);
     EXPECT_EQ(DisplayColor({0.6f, 0.6f, 0.6f, 1.0f}), kOwnerGrey);
+    // The four sides of the crowded map stay four colours.
+    EXPECT_EQ(DisplayColor({0.9f, 0.8f, 0.2f, 1.0f}), kOwnerYellow);
+    EXPECT_EQ(DisplayColor({0.3f, 0.8f, 0.3f, 1.0f}), kOwnerPurple);
     EXPECT_EQ(DisplayColor({0.0f, 0.0f, 0.0f, 1.0f}), glm::vec4(0.0f, 0.0f, 0.0f, 1.0f));
     EXPECT_EQ(OwnerColorForMaterial("house_blue_attack"), kOwnerBlue);
     EXPECT_EQ(OwnerColorForMaterial("tower_red"), kOwnerOrange);
@@ -136,11 +142,105 @@ TEST_F(DrawnLevel, ShowsBuildingsLabelsWaysAndWarriorsInFewBatches) {
             for (auto* w : root->GetComponentsInChildren<Warriors::WarriorBase>())
                 if (w->Owner() && !someWarrior) someWarrior = &w->GetGameObject();
     ASSERT_NE(someWarrior, nullptr);
-    for (int i = 0; i < 1000; ++i) Engine::GameObject::Instantiate(*someWarrior);
+    std::vector<Engine::GameObject*> copies;
+    for (int i = 0; i < 1000; ++i) copies.push_back(&Engine::GameObject::Instantiate(*someWarrior));
     frame.Clear();
     drawer.Build(frame);
     EXPECT_EQ(drawer.LastCounts().warriors, counts.warriors + 1000);
     EXPECT_EQ(frame.batches.size(), batches);
+
+    // Frames with nothing new made read the last walk's list again; what went away is dropped.
+    const int walks = drawer.Walks();
+    for (int i = 0; i < 3; ++i) {
+        frame.Clear();
+        drawer.Build(frame);
+    }
+    EXPECT_EQ(drawer.Walks(), walks);
+    for (std::size_t i = 0; i < copies.size() && i < 500; ++i) world->DestroyImmediate(*copies[i]);
+    frame.Clear();
+    drawer.Build(frame);
+    EXPECT_EQ(drawer.Walks(), walks) << "a destroyed drawable needs no walk";
+    EXPECT_EQ(drawer.LastCounts().warriors, counts.warriors + 1000 - 500);
+}
+
+TEST_F(DrawnLevel, AStageChangeShowsAsParticles) {
+    app->GameScene()->GameController().StartLevel();
+    Engine::HeadlessDriver(*world).RunFrames(2);
+    GameSceneDrawer drawer(*world, library);
+    Engine::RenderFrame frame;
+    drawer.Build(frame);
+    Engine::HeadlessDriver(*world).RunFrames(1);
+    frame.Clear();
+    drawer.Build(frame);
+    const std::size_t quiet = frame.particles.size();
+
+    Houses::House* house = nullptr;
+    for (Houses::Building* b : app->GameScene()->GameController().CurrentLevel()->Buildings())
+        if (auto* h = dynamic_cast<Houses::House*>(b); h && !house) house = h;
+    ASSERT_NE(house, nullptr);
+    house->GetComponent<Houses::HouseArt>()->UpdateHouseLevelArt(1, true);
+    frame.Clear();
+    drawer.Build(frame);
+    EXPECT_GT(frame.particles.size(), quiet) << "the stage-up sparkles";
+}
+
+// Map items, drawn from their authored data, on a bare world.
+TEST(GameSceneDrawerItems, WallsStackTheirHitPointsSheepStandOnTheirSpotsPropsBesideTheField) {
+    Engine::World world;
+    Engine::RenderLibrary library;
+    BuildGameMeshes(library);
+    Engine::GameObject& items = Engine::GameObject::Create("Items");
+    Levels::WallRecord wall;
+    wall.hp = 4;
+    Engine::GameObject::Create("Wall", &items).AddComponent<Levels::AuthoredWall>(wall);
+    Engine::GameObject::Create("Mine", &items).AddComponent<Levels::AuthoredMine>();
+    Levels::SheepHerdRecord herd;
+    herd.sheepsParams = {
+        {{0, 0, 0}, 0.4f, true}, {{1, 0, 0}, 0.4f, true}, {{2, 0, 0}, 0.4f, false}};
+    Engine::GameObject& herdObject = Engine::GameObject::Create("Herd", &items);
+    auto& h = herdObject.AddComponent<Levels::AuthoredSheepHerd>(herd);
+    for (int i = 0; i < 3; ++i)
+        h.spots.emplace_back(Engine::GameObject::Create("Spot", &herdObject));
+    auto& env =
+        Engine::GameObject::Create("Enviroment").AddComponent<Levels::AuthoredEnvironment>();
+    env.ground = "ground_grass";
+    env.palette = "palette_meadow";
+    env.props = {"tree_round", "bush", "no_such_prop"};
+
+    GameSceneDrawer drawer(world, library);
+    Engine::RenderFrame frame;
+    drawer.Build(frame);
+    auto instances = [&](const char* mesh) {
+        const Engine::MeshBatch* b = frame.FindBatch(library.MeshId(mesh));
+        return b ? b->instances.size() : 0u;
+    };
+    EXPECT_EQ(instances(kWallElementMesh), 4u);
+    EXPECT_EQ(instances(kMineMesh), 1u);
+    EXPECT_EQ(instances(kSheepMesh), 2u) << "only the spots that hold a sheep";
+    EXPECT_EQ(drawer.LastCounts().items, 4 + 1 + 2);
+    ASSERT_GT(drawer.LastCounts().props, 0);
+    // Props keep their places from frame to frame and stay off the playing field.
+    const std::vector<Engine::MeshBatch> first = frame.batches;
+    frame.Clear();
+    drawer.Build(frame);
+    for (const auto& name : {"prop_tree_round", "prop_bush"}) {
+        const Engine::MeshBatch* b = frame.FindBatch(library.MeshId(name));
+        if (!b) continue;
+        for (const auto& i : b->instances) {
+            glm::vec3 p(i.model[3]);
+            EXPECT_TRUE(std::abs(p.x) > 11.0f || p.z > 18.5f) << p.x << "," << p.z;
+        }
+    }
+    EXPECT_EQ(frame.InstanceCount(), [&] {
+        std::size_t n = 0;
+        for (const auto& b : first) n += b.instances.size();
+        return n;
+    }());
+    // A wall that loses hit points loses rows.
+    items.Child(0).GetComponent<Levels::AuthoredWall>()->data.hp = 1;
+    frame.Clear();
+    drawer.Build(frame);
+    EXPECT_EQ(instances(kWallElementMesh), 1u);
 }
 
 }  // namespace

@@ -1,0 +1,37 @@
+#pragma once
+
+#include "engine/core/Component.h"
+#include "engine/reactive/Subject.h"
+
+namespace Engine {
+
+// Takes presses on its element (through a raycast-target graphic on it or below it). A click
+// fires on the release, and only when the release is on the same button as the press: a
+// finger that slides off and lets go cancels, like on any phone.
+class Button : public Component {
+public:
+    bool interactable = true;
+    // While pressed its images darken by this factor.
+    float pressedShade = 0.8f;
+    // Not interactable (itself or by a group): its graphics fade to this alpha share.
+    float disabledAlpha = 0.5f;
+
+    Observable<Unit> OnClick() const { return onClick_.AsObservable(); }
+    // Held down by a press that began on it.
+    bool IsPressed() const { return pressed_; }
+    // Its own flag and every canvas group above it.
+    bool IsInteractable() const;
+
+    // The canvas's pointer handling calls these; tests and scripts may too.
+    void PointerDown() { pressed_ = IsInteractable(); }
+    void PointerUp(bool inside);
+
+protected:
+    void OnDisable() override { pressed_ = false; }
+
+private:
+    bool pressed_ = false;
+    Subject<Unit> onClick_;
+};
+
+}  // namespace Engine

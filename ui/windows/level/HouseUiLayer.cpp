@@ -1,0 +1,107 @@
+#include "ui/windows/level/HouseUiLayer.h"
+
+#include <glm/vec2.hpp>
+
+#include "engine/core/GameObject.h"
+#include "engine/core/World.h"
+#include "engine/input/Input.h"
+#include "engine/reactive/FrameWatch.h"
+#include "engine/ui/Canvas.h"
+#include "game/houses/Building.h"
+#include "game/houses/GameServices.h"
+#include "game/levels/ChangedConstants.h"
+#include "game/levels/ILevelInfo.h"
+#include "ui/windows/level/HouseUiView.h"
+
+namespace UI {
+
+HouseUiLayer::HouseUiLayer(Engine::World& world, Game::IGameFlow& gameController,
+                           HouseUiFactory& factory)
+    : world_(world), gameController_(gameController), factory_(factory) {}
+
+HouseUiLayer::~HouseUiLayer() {
+    Dispose();
+}
+
+void HouseUiLayer::Initialize() {
+    Engine::GameObject& canvas = Engine::GameObject::Create("LevelUiCanvas");
+    canvas.AddComponent<Engine::Canvas>();
+    canvas.SetActive(false);
+    canvas_.Reset(&canvas);
+
+    // A level that goes away takes its state subscription with it at once; the new one is
+    // taken up at the frame check, when its buildings are in place.
+    gameController_.Level()
+        .SubscribeChanges([this](Game::Ways::ILevelInfo*) { levelSubscriptions_.Clear(); })
+        .AddTo(subscriptions_);
+    Engine::ObserveEveryValueChanged(
+        world_.Watches(), [this] { return gameController_.Level().Value(); },
+        [this](Game::Ways::ILevelInfo* level) {
+            if (level) OnLevelLoaded(*level);
+        })
+        .AddTo(subscriptions_);
+    // A turned phone or a resized window moves every building on the canvas.
+    Engine::ObserveEveryValueChanged(
+        world_.Watches(),
+        [this] {
+            const Engine::Input& input = world_.GetInput();
+            return glm::ivec2(input.ScreenWidth(), input.ScreenHeight());
+        },
+        [this](const glm::ivec2&) {
+            for (auto& v : views_)
+                if (HouseUiView* view = v.Get()) view->PlaceAtBuilding();
+        })
+        .AddTo(subscriptions_);
+}
+
+void HouseUiLayer::Dispose() {
+    subscriptions_.Clear();
+    levelSubscriptions_.Clear();
+}
+
+void HouseUiLayer::OnLevelLoaded(Game::Ways::ILevelInfo& level) {
+    ClearViews();
+    levelSubscriptions_.Clear();
+    Engine::GameObject* canvas = canvas_.Get();
+    if (!canvas) return;
+    for (Game::Houses::Building* b : level.Buildings())
+        if (b)
+            if (HouseUiView* view = factory_.Create(*b, canvas->GetTransform()))
+                views_.emplace_back(view);
+    // The level screen is open exactly while the level is played.
+    level.State()
+        .Subscribe([this](Enums::LevelState state) {
+            if (state == Enums::LevelState::Started)
+                Open();
+            else if (state != Enums::LevelState::Paused)
+                Close();
+        })
+        .AddTo(levelSubscriptions_);
+}
+
+void HouseUiLayer::ClearViews() {
+    for (auto it = views_.rbegin(); it != views_.rend(); ++it)
+        if (HouseUiView* view = it->Get()) {
+            view->GetGameObject().SetActive(false);
+            Engine::GameObject::Destroy(view->GetGameObject());
+        }
+    views_.clear();
+}
+
+void HouseUiLayer::Open() {
+    Engine::GameObject* canvas = canvas_.Get();
+    if (!canvas) return;
+    canvas->SetActive(true);
+    if (Other::ChangedConstants::IsAdBreakOpened()) return;
+    for (auto& v : views_)
+        if (HouseUiView* view = v.Get()) {
+            view->GetGameObject().SetActive(true);
+            view->CheckResourceLevelValue();
+        }
+}
+
+void HouseUiLayer::Close() {
+    if (Engine::GameObject* canvas = canvas_.Get()) canvas->SetActive(false);
+}
+
+}  // namespace UI
