@@ -119,9 +119,21 @@ std::vector<Check> ParseChecks(const json& value, const std::string& path) {
         if (value.contains(key) &&
             (!value[key].is_string() || value[key].get<std::string>().empty()))
             Fail(path + "/" + key, "must be a non-empty id");
+    // A place and a radius narrow a warrior count down to the warriors there.
+    std::optional<glm::vec3> around;
+    double radius = 1.0;
+    if (value.contains("around")) {
+        if (!value.contains("warriors")) Fail(path + "/around", "only narrows \"warriors\"");
+        around = Point(value["around"], 3, path + "/around");
+    }
+    if (value.contains("radius")) {
+        if (!around) Fail(path + "/radius", "needs \"around\"");
+        radius = Number(value["radius"], path + "/radius");
+        if (!(radius > 0.0)) Fail(path + "/radius", "must be positive");
+    }
     std::vector<Check> checks;
     for (const auto& [key, expected] : value.items()) {
-        if (key == "building" || key == "player") continue;
+        if (key == "building" || key == "player" || key == "around" || key == "radius") continue;
         const FieldSpec* spec = nullptr;
         for (const FieldSpec& f : kFields)
             if (key == f.name) spec = &f;
@@ -135,6 +147,10 @@ std::vector<Check> ParseChecks(const json& value, const std::string& path) {
             check.subject = value[spec->subjectKey].get<std::string>();
         }
         check.expected = ParseExpected(expected, spec->textual, path + "/" + key);
+        if (key == "warriors") {
+            check.around = around;
+            check.radius = radius;
+        }
         if (key == "levelState") {
             bool known = false;
             for (int state = 0; !LevelStateName(state).empty(); ++state)

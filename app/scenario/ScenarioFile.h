@@ -34,6 +34,9 @@ struct Check {
     std::string subject;
     std::string field;
     Expected expected;
+    // warriors: only those whose ground distance to this point is at most radius.
+    std::optional<glm::vec3> around;
+    double radius = 1.0;
 };
 
 struct Step {

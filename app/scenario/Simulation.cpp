@@ -17,16 +17,6 @@
 namespace Scenario {
 namespace {
 
-// Frames a drag takes; the game picks the target while the finger moves.
-constexpr std::uint64_t kDragFrames = 4;
-// Targets tried per house and action before it waits for the next one.
-constexpr int kTriesPerHouse = 3;
-
-bool IsHuman(const Game::Houses::Building& building) {
-    const Game::Player::PlayerController* owner = building.OwnerPtr();
-    return owner && owner->PlayerType() == Enums::PlayerType::Player;
-}
-
 double GameTime(const Runner& runner) {
     return runner.World().GetTime().GameTime();
 }
@@ -41,67 +31,6 @@ std::optional<BotKind> ParseBotKind(const std::string& name) {
 
 const char* Name(BotKind kind) {
     return kind == BotKind::None ? "none" : "greedy";
-}
-
-void GreedyBot::Connect(Runner& runner, glm::vec2 from, glm::vec2 to) {
-    runner.Push(InputEvent::Type::Down, from);
-    runner.StepFrame();
-    for (std::uint64_t f = 1; f <= kDragFrames; ++f) {
-        const float t = static_cast<float>(f) / static_cast<float>(kDragFrames);
-        runner.Push(InputEvent::Type::Move, from + (to - from) * t);
-        runner.StepFrame();
-    }
-    // The finger rests on the target for a frame before it lifts.
-    runner.Push(InputEvent::Type::Move, to);
-    runner.StepFrame();
-    runner.Push(InputEvent::Type::Up, to);
-    runner.StepFrame();
-    ++gestures_;
-}
-
-void GreedyBot::Update(Runner& runner) {
-    const double now = GameTime(runner);
-    if (now < nextAction_) return;
-    nextAction_ = now + interval_;
-
-    Game::Levels::LevelController* level = runner.Level();
-    if (!level || level->State().Value() != Enums::LevelState::Started) return;
-
-    // Copied: gestures step frames, and the level's list may change meanwhile.
-    std::vector<Game::Houses::Building*> buildings;
-    for (auto* b : level->Buildings())
-        if (b) buildings.push_back(b);
-
-    for (Game::Houses::Building* own : buildings) {
-        auto* house = dynamic_cast<Game::Houses::SelectableBuilding*>(own);
-        if (!house || !house->IsExist() || !IsHuman(*house)) continue;
-        for (int tries = 0; tries < kTriesPerHouse; ++tries) {
-            const int freeWays = house->FreeWaysCount().Value();
-            if (freeWays <= 0 || !IsHuman(*house)) break;
-            const glm::vec3 at = house->GetTransform().Position();
-            std::vector<Game::Houses::Building*> targets;
-            for (Game::Houses::Building* b : buildings)
-                if (b != house && b->IsExist() && b->OwnerPtr() && !IsHuman(*b))
-                    targets.push_back(b);
-            // Skip the ones tried already this action.
-            if (static_cast<std::size_t>(tries) >= targets.size()) break;
-            std::stable_sort(targets.begin(), targets.end(), [&](auto* a, auto* b) {
-                const int la = a->HouseLevel().Value(), lb = b->HouseLevel().Value();
-                if (la != lb) return la < lb;
-                return glm::distance(a->GetTransform().Position(), at) <
-                       glm::distance(b->GetTransform().Position(), at);
-            });
-            Game::Houses::Building* target = targets[static_cast<std::size_t>(tries)];
-            const auto from = runner.ScreenPoint(runner.AimPoint(*house));
-            const auto to = runner.ScreenPoint(runner.AimPoint(*target));
-            if (!from || !to) continue;
-            Connect(runner, *from, *to);
-            // The buildings live as long as the level; once it is decided, nothing is left to do.
-            if (runner.Level() != level || level->State().Value() != Enums::LevelState::Started)
-                return;
-            if (house->FreeWaysCount().Value() < freeWays) break;
-        }
-    }
 }
 
 int AllLivingWarriors(const Runner& runner) {

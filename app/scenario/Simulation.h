@@ -6,6 +6,7 @@
 #include <optional>
 #include <string>
 
+#include "app/scenario/GreedyBot.h"
 #include "app/scenario/Runner.h"
 
 namespace Scenario {
@@ -14,25 +15,6 @@ enum class BotKind { None, Greedy };
 
 std::optional<BotKind> ParseBotKind(const std::string& name);
 const char* Name(BotKind kind);
-
-// Plays the human side through the pointer input. Every interval seconds of game time it
-// draws, from each own house with a free way, a way to the weakest enemy or neutral building
-// (lowest level, then nearest). The game refuses a blocked way on its own; the bot then tries
-// the next target.
-class GreedyBot {
-public:
-    explicit GreedyBot(double interval = 1.0) : interval_(interval) {}
-    // Call once between frames; steps the frames its gestures take.
-    void Update(Runner& runner);
-    int Gestures() const { return gestures_; }
-
-private:
-    void Connect(Runner& runner, glm::vec2 from, glm::vec2 to);
-
-    double interval_;
-    double nextAction_ = 0.0;
-    int gestures_ = 0;
-};
 
 struct SimulationResult {
     // Set when the run could not be set up.

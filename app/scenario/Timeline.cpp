@@ -6,6 +6,7 @@
 #include <optional>
 
 #include "app/scenario/Runner.h"
+#include "app/scenario/StateHash.h"
 #include "game/houses/Building.h"
 #include "game/houses/House.h"
 #include "game/houses/HouseArt.h"
@@ -121,7 +122,13 @@ json Actual(const Runner& runner, const Check& check) {
     }
     if (check.field == "warriors") {
         if (!runner.FindPlayer(check.subject)) return nullptr;
-        return runner.LivingWarriors(check.subject);
+        if (!check.around) return runner.LivingWarriors(check.subject);
+        int count = 0;
+        for (const LivingWarrior& w : CollectWarriors(runner.World())) {
+            const glm::vec2 gap(w.position.x - check.around->x, w.position.z - check.around->z);
+            if (w.ownerId == check.subject && glm::length(gap) <= check.radius) ++count;
+        }
+        return count;
     }
     const Game::Houses::Building* building = runner.FindBuilding(check.subject);
     return building ? BuildingValue(*building, check.field) : json(nullptr);

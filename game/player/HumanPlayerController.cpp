@@ -10,6 +10,7 @@
 #include "engine/physics/Physics.h"
 #include "engine/reactive/FrameWatch.h"
 #include "engine/render/Camera.h"
+#include "engine/ui/Canvas.h"
 #include "game/LayerMaskContainer.h"
 #include "game/houses/GameServices.h"
 #include "game/houses/SelectableBuilding.h"
@@ -124,7 +125,9 @@ void HumanPlayerController::OnFrame() {
             }
         }
     }
-    if (acceptPresses_ && input.GetPointerDown()) SelectInput();
+    // A press on a button belongs to the button, not to the map.
+    if (acceptPresses_ && input.GetPointerDown() && !Engine::Canvas::IsPointerOverUi(GetWorld()))
+        SelectInput();
 }
 
 bool HumanPlayerController::CastFromPointer(int layerMask, Engine::RaycastHit& hit) const {

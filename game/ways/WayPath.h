@@ -32,6 +32,9 @@ public:
     virtual void WayPathCreated(WayPath& path) = 0;
     virtual void WayPathDestroyed(WayPath& path) = 0;
     virtual Player::PlayerController* LauncherOwner() const = 0;
+    // Asked by the computer player each decision: the tower itself judges whether its path is
+    // still worth firing along, and destroys it if not.
+    virtual void TryToDestroyLine() = 0;
 };
 
 // A rocket tower's firing arc from the tower to a target point. The points are the drawn line

@@ -207,6 +207,10 @@ TEST(ScenarioFile, ProblemsNameTheirField) {
         {R"({"map": "m", "steps": [{"expect": {"building": "a", "level": {"least": 1}}}]})",
          "/expect/level/least: "},
         {R"({"map": "m", "steps": [{"expect": {"building": "a"}}]})", "expects nothing"},
+        {R"({"map": "m", "steps": [{"expect": {"building": "a", "level": 1, "around": [0, 0, 0]}}]})",
+         "/expect/around: only narrows \"warriors\""},
+        {R"({"map": "m", "steps": [{"expect": {"player": "a", "warriors": 1, "radius": 2}}]})",
+         "/expect/radius: needs \"around\""},
     };
     for (const Case& c : cases) {
         std::string error;

@@ -12,6 +12,7 @@
 #include "game/player/AiPlayerController.h"
 #include "game/player/Comparators.h"
 #include "game/ways/WayBase.h"
+#include "game/ways/WayPath.h"
 
 namespace Game::Player::Behaviors {
 
@@ -81,9 +82,12 @@ bool DefaultBehavior::TryToDestroyWayToTower() {
     return false;
 }
 
-// The rocket tower decides itself whether its path goes; until that building exists there is
-// nothing to ask.
-void DefaultBehavior::TryToDestroyPathFromRocketTowers() {}
+// The rocket tower decides itself whether its path goes.
+void DefaultBehavior::TryToDestroyPathFromRocketTowers() {
+    for (Houses::SelectableBuilding* tower : Ai()->GetRocketTowersWithPath())
+        if (auto* launcher = dynamic_cast<Ways::IRocketLauncher*>(tower))
+            launcher->TryToDestroyLine();
+}
 
 bool DefaultBehavior::Attack(const std::vector<Houses::SelectableBuilding*>& freeWayHouses,
                              const std::vector<Houses::Building*>& items) {

@@ -1,5 +1,8 @@
 #include "PlayerWorldFixture.h"
 #include "engine/input/Input.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/Graphic.h"
+#include "engine/ui/RectTransform.h"
 #include "game/player/HumanPlayerController.h"
 #include "game/ways/TriggerRelay.h"
 #include "game/ways/WayEraser.h"
@@ -27,6 +30,7 @@ public:
     }
     void WayPathDestroyed(Game::Ways::WayPath&) override { freeWaysCount_.SetValue(1); }
     Game::Player::PlayerController* LauncherOwner() const override { return OwnerPtr(); }
+    void TryToDestroyLine() override {}
     void CleanPoolObjects() override { ++cleaned; }
     void Select() override { ++selects; }
 
@@ -94,6 +98,25 @@ protected:
     House* target = nullptr;
     int vibrations = 0;
 };
+
+TEST_F(HumanPlayerControllerTest, APressOnTheUiIsNotAPressOnTheMap) {
+    Engine::GameObject& canvas = world.CreateGameObject("Hud");
+    canvas.AddComponent<Engine::Canvas>();
+    Engine::GameObject& panel = world.CreateGameObject("Panel", &canvas);
+    auto& rect = panel.AddComponent<Engine::RectTransform>();
+    rect.Anchor({0.5f, 0.5f});
+    rect.sizeDelta = {4000, 4000};  // covers the whole screen
+    panel.AddComponent<Engine::Image>();
+    StartLevel();
+    DragAndHold(Screen(*own), Screen(*target));
+    EXPECT_EQ(me->SelectedHouse(), nullptr);
+    EXPECT_EQ(me->CreatingWay(), nullptr);
+    Release();
+
+    canvas.SetActive(false);
+    DragAndHold(Screen(*own), Screen(*target));
+    EXPECT_EQ(me->SelectedHouse(), own);
+}
 
 TEST_F(HumanPlayerControllerTest, DragFromAnOwnHouseToANeutralOneCreatesTheWay) {
     StartLevel();
