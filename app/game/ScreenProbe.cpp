@@ -8,6 +8,7 @@
 #include <glm/glm.hpp>
 #include <nlohmann/json.hpp>
 
+#include "app/probe/ProbeWalk.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Scene.h"
 #include "engine/core/World.h"
@@ -28,29 +29,6 @@ namespace {
 
 // Well inside the roof of every house stage.
 constexpr float kRoofHeight = 1.5f;
-
-void ForEachActive(Engine::World& world, const std::function<void(Engine::GameObject&)>& visit) {
-    std::function<void(Engine::GameObject&)> walk = [&](Engine::GameObject& o) {
-        if (!o.ActiveInHierarchy()) return;
-        visit(o);
-        for (std::size_t i = 0; i < o.ChildCount(); ++i) walk(o.Child(i));
-    };
-    for (Engine::Scene* scene : world.LoadedScenes())
-        for (Engine::GameObject* root : scene->RootObjects()) walk(*root);
-}
-
-const char* KindName(const Game::Player::PlayerController* owner) {
-    if (!owner) return "none";
-    switch (owner->PlayerType()) {
-        case Enums::PlayerType::Player:
-            return "human";
-        case Enums::PlayerType::AI:
-            return "computer";
-        case Enums::PlayerType::Neutral:
-            break;
-    }
-    return "neutral";
-}
 
 nlohmann::json Rgb(const glm::vec3& c) {
     return nlohmann::json::array({c.x, c.y, c.z});
@@ -97,7 +75,7 @@ bool WriteScreenProbe(const std::filesystem::path& file, Engine::World& world,
             glm::vec4 color =
                 owner ? Game::Art::DisplayColor(owner->AnotherColor()) : Game::Art::kOwnerGrey;
             glm::vec3 roof = glm::vec3(t.LocalToWorldMatrix() * glm::vec4(0, kRoofHeight, 0, 1));
-            nlohmann::json j = {{"owner", KindName(owner)},
+            nlohmann::json j = {{"owner", OwnerKind(owner)},
                                 {"color", Rgb(glm::vec3(color))},
                                 {"base", project(t.Position())},
                                 {"roof", project(roof)}};

@@ -7,6 +7,7 @@
 #include <glm/glm.hpp>
 #include <nlohmann/json.hpp>
 
+#include "app/probe/ProbeWalk.h"
 #include "core/GameApp.h"
 #include "core/installers/GameSceneInstaller.h"
 #include "core/installers/ProjectInstaller.h"
@@ -35,29 +36,6 @@ namespace {
 
 // The em size of a level label on the reference canvas, as the label view draws it.
 constexpr float kLabelSize = 54.0f;
-
-void ForEachActive(Engine::World& world, const std::function<void(Engine::GameObject&)>& visit) {
-    std::function<void(Engine::GameObject&)> walk = [&](Engine::GameObject& o) {
-        if (!o.ActiveInHierarchy()) return;
-        visit(o);
-        for (std::size_t i = 0; i < o.ChildCount(); ++i) walk(o.Child(i));
-    };
-    for (Engine::Scene* scene : world.LoadedScenes())
-        for (Engine::GameObject* root : scene->RootObjects()) walk(*root);
-}
-
-const char* OwnerKind(const Game::Player::PlayerController* owner) {
-    if (!owner) return "none";
-    switch (owner->PlayerType()) {
-        case Enums::PlayerType::Player:
-            return "human";
-        case Enums::PlayerType::AI:
-            return "computer";
-        case Enums::PlayerType::Neutral:
-            break;
-    }
-    return "neutral";
-}
 
 const char* StateName(Enums::LevelState s) {
     switch (s) {

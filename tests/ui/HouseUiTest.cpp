@@ -17,6 +17,7 @@
 #include "game/houses/House.h"
 #include "game/levels/ChangedConstants.h"
 #include "game/levels/LevelController.h"
+#include "tests/support/ComposedGame.h"
 #include "ui/windows/level/HouseUiLayer.h"
 #include "ui/windows/level/HouseUiView.h"
 #include "ui/windows/level/TextOnHouseController.h"
@@ -26,39 +27,15 @@ namespace UI {
 namespace {
 
 // A real level through the whole composition: the UI scene makes the overlays.
-struct LevelOverlays : ::testing::Test {
-    LevelOverlays() {
-        Other::ChangedConstants::ResetStatics();
-        world = std::make_unique<Engine::World>();
-        Core::GameAppOptions options;
-        Engine::Preferences seed(std::make_unique<Engine::MemoryPreferencesStorage>());
-        seed.SetString(
-            "PlayerData",
-            R"({"LevelIndex":3,"DailyLevelIndex":0,"Money":0,"AmountOfBombs":0,"curGameType":0,"curEnvironmentNumber":0})");
-        options.preferences = std::make_unique<Engine::Preferences>(
-            std::make_unique<Engine::MemoryPreferencesStorage>(seed.Serialize()));
-        options.services.providers = Tolvek::ProviderKind::Mock;
-        app = std::make_unique<Core::GameApp>(*world, std::move(options));
-        app->Start();
-        Run(10);
-    }
-    ~LevelOverlays() override {
-        app.reset();
-        world.reset();
-        Other::ChangedConstants::ResetStatics();
-    }
-    void Run(int frames) { Engine::HeadlessDriver(*world).RunFrames(frames); }
+struct LevelOverlays : ::testing::Test, TestSupport::ComposedGame {
     HouseUiLayer& Layer() { return app->UiScene()->HouseUiLayer(); }
     Game::Levels::LevelController& Level() {
         return *app->GameScene()->GameController().CurrentLevel();
     }
     void Start() {
         app->GameScene()->GameController().StartLevel();
-        Run(2);
+        RunFrames(2);
     }
-
-    std::unique_ptr<Engine::World> world;
-    std::unique_ptr<Core::GameApp> app;
 };
 
 TEST_F(LevelOverlays, OneOverlayPerBuildingInOrderShownOnlyWhilePlayed) {
@@ -82,21 +59,21 @@ TEST_F(LevelOverlays, OneOverlayPerBuildingInOrderShownOnlyWhilePlayed) {
 // computer sides and the overlays must not reach into the freed one.
 TEST_F(LevelOverlays, RestartDuringPlayRebuildsTheOverlays) {
     Start();
-    Run(120);
+    RunFrames(120);
     app->GameScene()->GameController().Restart();
-    Run(3);
+    RunFrames(3);
     const auto& buildings = Level().Buildings();
     ASSERT_EQ(Layer().Views().size(), buildings.size());
     for (std::size_t i = 0; i < buildings.size(); ++i)
         EXPECT_EQ(Layer().Views()[i]->GetBuilding(), buildings[i]);
     Start();
-    Run(120);
+    RunFrames(120);
     EXPECT_EQ(Level().State().Value(), Enums::LevelState::Started);
 }
 
 TEST_F(LevelOverlays, TextPositionAndDotsFollowTheHouse) {
     Start();
-    Run(60 * 6);  // the computer side has drawn ways by now, the free houses have grown
+    RunFrames(60 * 6);  // the computer side has drawn ways by now, the free houses have grown
     int usedSlots = 0;
     for (const auto& ref : Layer().Views()) {
         HouseUiView& view = *ref;
@@ -124,7 +101,7 @@ TEST_F(LevelOverlays, TextPositionAndDotsFollowTheHouse) {
     HouseUiView& first = *Layer().Views().front();
     const glm::vec2 before = first.GetComponent<Engine::RectTransform>()->anchoredPosition;
     world->GetInput().SetScreenSize(1080, 2400);
-    Run(1);
+    RunFrames(1);
     const glm::vec2 after = first.GetComponent<Engine::RectTransform>()->anchoredPosition;
     EXPECT_NE(after, before);
     EXPECT_EQ(after, first.GetBuilding()->UiPosition());
@@ -143,7 +120,7 @@ TEST_F(LevelOverlays, ResourceGainsShowAsOnePlusAfterTheRunningOne) {
 
     house->OnHouseLevelChangedFromResource().OnNext(3);
     EXPECT_EQ(text.text, "+3");
-    Run(6);
+    RunFrames(6);
     EXPECT_GT(text.color.w, 0.0f) << "fading in";
     // Two more arrive while it runs: held back, then shown together.
     house->OnHouseLevelChangedFromResource().OnNext(2);
@@ -151,10 +128,10 @@ TEST_F(LevelOverlays, ResourceGainsShowAsOnePlusAfterTheRunningOne) {
     EXPECT_EQ(text.text, "+3");
     EXPECT_EQ(plus.PendingAmount(), 6);
     const float total = 2.0f * plus.fadeOutDuration + plus.delayBetweenFade + plus.fadeInDuration;
-    Run(static_cast<int>(total * 60.0f) + 6);
+    RunFrames(static_cast<int>(total * 60.0f) + 6);
     EXPECT_EQ(text.text, "+6");
     EXPECT_EQ(plus.PendingAmount(), 0);
-    Run(static_cast<int>(total * 60.0f) + 6);
+    RunFrames(static_cast<int>(total * 60.0f) + 6);
     EXPECT_TRUE(plus.CanAnimate());
     EXPECT_LE(text.color.w, 0.0f) << "gone once it has run";
 }

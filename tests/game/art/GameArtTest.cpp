@@ -25,6 +25,7 @@
 #include "game/levels/ChangedConstants.h"
 #include "game/levels/LevelController.h"
 #include "game/warriors/WarriorBase.h"
+#include "tests/support/ComposedGame.h"
 
 namespace Game::Art {
 namespace {
@@ -73,31 +74,8 @@ TEST(Palette, SidesStayApartAndBlockedWaysStayBlack) {
 }
 
 // A real level through the whole composition, drawn into a frame without any GL.
-struct DrawnLevel : ::testing::Test {
-    DrawnLevel() {
-        Other::ChangedConstants::ResetStatics();
-        world = std::make_unique<Engine::World>();
-        Core::GameAppOptions options;
-        Engine::Preferences seed(std::make_unique<Engine::MemoryPreferencesStorage>());
-        seed.SetString(
-            "PlayerData",
-            R"({"LevelIndex":3,"DailyLevelIndex":0,"Money":0,"AmountOfBombs":0,"curGameType":0,"curEnvironmentNumber":0})");
-        options.preferences = std::make_unique<Engine::Preferences>(
-            std::make_unique<Engine::MemoryPreferencesStorage>(seed.Serialize()));
-        options.services.providers = Tolvek::ProviderKind::Mock;
-        app = std::make_unique<Core::GameApp>(*world, std::move(options));
-        app->Start();
-        Engine::HeadlessDriver(*world).RunFrames(10);
-        BuildGameMeshes(library);
-    }
-    ~DrawnLevel() override {
-        app.reset();
-        world.reset();
-        Other::ChangedConstants::ResetStatics();
-    }
-
-    std::unique_ptr<Engine::World> world;
-    std::unique_ptr<Core::GameApp> app;
+struct DrawnLevel : ::testing::Test, TestSupport::ComposedGame {
+    DrawnLevel() { BuildGameMeshes(library); }
     Engine::RenderLibrary library;
 };
 
