@@ -9,6 +9,7 @@
 #include "engine/util/Log.h"
 #include "game/Layers.h"
 #include "game/houses/House.h"
+#include "game/houses/Tower.h"
 #include "game/levels/ChangedConstants.h"
 #include "game/player/PlayerController.h"
 #include "game/warriors/WarriorBase.h"
@@ -32,6 +33,8 @@ std::vector<WarriorBase::WarriorStats> WarriorStatsSettings() {
     stats[3].warriorType = WarriorType::Universal;
     stats[3].attack = 2;
     stats[3].defense = 2;
+    // What each warrior can load at a gold pile.
+    for (auto& s : stats) s.resourcesAmount = 2;
     return stats;
 }
 
@@ -108,6 +111,11 @@ void GameSceneInstaller::InstallBindings() {
                 if (auto manager = Tolvek::TolvekWrapper::ConfigManager())
                     gameConfig_ = manager->GetConfig();
             house->Construct(*gameController_, *poolContainer_, nullptr, gameConfig_.get());
+        } else if (auto* tower = dynamic_cast<Game::Houses::Tower*>(&component)) {
+            if (!gameConfig_)
+                if (auto manager = Tolvek::TolvekWrapper::ConfigManager())
+                    gameConfig_ = manager->GetConfig();
+            tower->Construct(*gameController_, nullptr, gameConfig_.get());
         } else if (auto* player = dynamic_cast<Game::Player::PlayerController*>(&component)) {
             player->Construct(gameController_.get(), wayPool_.get(), wayPathPool_.get(),
                               &project_.Broadcaster());

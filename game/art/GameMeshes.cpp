@@ -73,14 +73,26 @@ Engine::Mesh House(Style style, Kind kind, int stage) {
     return b.Build();
 }
 
-Engine::Mesh Tower() {
+// Each stage adds a storey, and the top stage a flag over the battlements.
+Engine::Mesh Tower(int stage = 1) {
     MeshBuilder b;
+    const float shaft = 1.6f + 0.45f * static_cast<float>(stage - 1);
     b.Color(kStone).Prism({0, 0, 0}, 0.65f, 0.2f, 8);
-    b.Color(kStone).Prism({0, 0.2f, 0}, 0.5f, 1.6f, 8);
-    b.Tinted().Prism({0, 1.8f, 0}, 0.62f, 0.25f, 8);
+    b.Color(kStone).Prism({0, 0.2f, 0}, 0.5f, shaft, 8);
+    for (int s = 1; s < stage; ++s) {
+        const float y = 0.2f + shaft * static_cast<float>(s) / static_cast<float>(stage);
+        b.Tinted(vec3(0.8f)).Prism({0, y, 0}, 0.53f, 0.08f, 8);
+    }
+    const float top = 0.2f + shaft;
+    b.Tinted().Prism({0, top, 0}, 0.62f, 0.25f, 8);
     for (int i = 0; i < 8; ++i) {
         float a = static_cast<float>(i) * 0.785398f;
-        b.Tinted().Box({std::cos(a) * 0.52f, 2.15f, std::sin(a) * 0.52f}, {0.18f, 0.22f, 0.18f});
+        b.Tinted().Box({std::cos(a) * 0.52f, top + 0.35f, std::sin(a) * 0.52f},
+                       {0.18f, 0.22f, 0.18f});
+    }
+    if (stage >= 3) {
+        b.Color(vec3(0.3f)).Prism({0, top + 0.25f, 0}, 0.03f, 0.8f, 4);
+        b.Tinted().Box({0.18f, top + 0.9f, 0}, {0.34f, 0.2f, 0.03f});
     }
     return b.Build();
 }
@@ -111,9 +123,15 @@ Engine::Mesh Fortress() {
 
 Engine::Mesh Resource() {
     MeshBuilder b;
-    b.Color(kWood).Box({0, 0.3f, 0}, {1.4f, 0.6f, 1.0f});
-    b.Color(vec3(0.95f, 0.8f, 0.25f)).Ball({0, 0.75f, 0}, 0.35f, 3, 6);
-    b.Tinted().Box({0, 0.62f, 0}, {1.5f, 0.08f, 1.1f});
+    // A low pallet: the pieces on it show the stock.
+    b.Color(kWood).Box({0, 0.06f, 0}, {1.3f, 0.12f, 1.0f});
+    b.Tinted().Box({0, 0.03f, 0}, {1.4f, 0.06f, 1.1f});
+    return b.Build();
+}
+
+Engine::Mesh GoldPiece() {
+    MeshBuilder b;
+    b.Color(vec3(0.95f, 0.8f, 0.25f)).Ball({0, 0, 0}, 0.17f, 2, 6);
     return b.Build();
 }
 
@@ -302,9 +320,12 @@ void BuildGameMeshes(Engine::RenderLibrary& library) {
                                     std::to_string(stage),
                                 House(style, kind, stage));
     library.AddMesh(kTowerMesh, Tower());
+    for (int stage = 1; stage <= 3; ++stage)
+        library.AddMesh("tower_" + std::to_string(stage), Tower(stage));
     library.AddMesh(kRocketTowerMesh, RocketTower());
     library.AddMesh(kFortressMesh, Fortress());
     library.AddMesh(kResourceMesh, Resource());
+    library.AddMesh(kGoldPieceMesh, GoldPiece());
     for (int t = 0; t < 4; ++t) library.AddMesh(WarriorMeshName(t), Warrior(static_cast<Kind>(t)));
 
     library.AddMesh(kMineMesh, Mine());

@@ -14,6 +14,8 @@ inline constexpr const char* kTowerMesh = "tower";
 inline constexpr const char* kRocketTowerMesh = "rocket_tower";
 inline constexpr const char* kFortressMesh = "fortess";
 inline constexpr const char* kResourceMesh = "resource";
+// One piece of a gold pile's stock, drawn at each piece the pile still shows.
+inline constexpr const char* kGoldPieceMesh = "gold_piece";
 inline constexpr const char* kSmallObstacleMesh = "obstacle_small";
 inline constexpr const char* kBigObstacleMesh = "obstacle_big";
 inline constexpr const char* kHouseFallbackMesh = "house_military_default_1";
@@ -31,9 +33,9 @@ std::string PropMeshName(const std::string& prop);
 std::string WarriorMeshName(int warriorType);
 
 // Every procedural mesh of the game, by the names the level data use: houses by game type,
-// kind and stage ("house_military_attack_2"), towers, the fortress, resources, warriors
-// (jelly cubes), each environment's obstacles ("obstacle_big_meadow") and props, mines, wall
-// elements, sheep, rockets, bullets and the ground.
+// kind and stage ("house_military_attack_2"), towers by stage ("tower_2"), the fortress,
+// resources, warriors (jelly cubes), each environment's obstacles ("obstacle_big_meadow") and
+// props, mines, wall elements, sheep, rockets, bullets and the ground.
 // Owner-coloured parts are tinted; the rest keeps its own colours.
 void BuildGameMeshes(Engine::RenderLibrary& library);
 

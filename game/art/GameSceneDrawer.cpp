@@ -19,6 +19,7 @@
 #include "game/houses/Building.h"
 #include "game/houses/House.h"
 #include "game/houses/HouseArt.h"
+#include "game/houses/Resource.h"
 #include "game/levels/AuthoredComponents.h"
 #include "game/player/PlayerController.h"
 #include "game/warriors/WarriorBase.h"
@@ -251,6 +252,13 @@ void GameSceneDrawer::DrawBuilding(Houses::Building& building, Engine::RenderFra
     glm::vec4 color =
         art && !art->material.empty() ? OwnerColorForMaterial(art->material) : OwnerColor(owner);
     frame.AddMesh(mesh, t.LocalToWorldMatrix(), color);
+    // A gold pile shows what is left of its stock; a taken piece shrinks before it goes.
+    if (const auto* pile = dynamic_cast<const Houses::Resource*>(&building)) {
+        const int piece = library_.MeshId(kGoldPieceMesh);
+        for (const auto& ref : pile->AllGoldPieces())
+            if (const Engine::GameObject* g = ref.Get(); g && g->ActiveInHierarchy())
+                frame.AddMesh(piece, g->GetTransform().LocalToWorldMatrix(), glm::vec4(1.0f));
+    }
     const glm::vec3 p = t.Position();
     frame.shadows.push_back({p + kShadowShift, 2.2f, 0.45f});
 

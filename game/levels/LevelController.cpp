@@ -39,6 +39,11 @@ bool OwnedByHuman(const Houses::Building& b) {
     return owner && owner->PlayerType() == PlayerType::Player;
 }
 
+// Nobody can own a resource, so it never stands in the way of a win, on any level.
+bool IsResource(const Houses::Building& b) {
+    return b.BuildingType() == BuildingsType::Resource;
+}
+
 }  // namespace
 
 LevelController::LevelController(LevelView& levelView, int index, int dailyIndex,
@@ -122,7 +127,7 @@ void LevelController::CheckLevelCompleteCondition() {
         return;
     }
     const bool won = std::all_of(buildings_.begin(), buildings_.end(), [&](Houses::Building* b) {
-        return (b->CanBeIgnoredToWin() && levelIndex_ > 3) || OwnedByHuman(*b);
+        return IsResource(*b) || (b->CanBeIgnoredToWin() && levelIndex_ > 3) || OwnedByHuman(*b);
     });
     if (won) {
         OnLevelWin();

@@ -8,6 +8,8 @@
 #include "engine/util/Log.h"
 #include "game/Layers.h"
 #include "game/houses/House.h"
+#include "game/houses/Resource.h"
+#include "game/houses/Tower.h"
 #include "game/levels/AuthoredComponents.h"
 #include "game/player/AiPlayerController.h"
 #include "game/player/HumanPlayerController.h"
@@ -80,6 +82,26 @@ void AddObstacleColliders(ObstacleLook& look) {
     }
 }
 
+// A gold pile: tapped and aimed at like a house, a body that ways and the box cast meet, and a
+// contact trigger on the default layer, which warriors keep touching after the body's object
+// moves to the pile's switched-off layer.
+void AddResource(Engine::GameObject& node, const BuildingRecord& record) {
+    auto& resource = node.AddComponent<Houses::Resource>();
+    resource.ApplyRecord(record);
+    PlaceOnLayers(resource);
+    if (Engine::Collider* contact = resource.ContactTrigger()) contact->GetGameObject().SetLayer(0);
+}
+
+// A tower is tapped and aimed at like a house (its tap collider tagged "Tower"), and its
+// detection sphere stays on the default layer, which warriors do not leave out.
+void AddTower(Engine::GameObject& node, const BuildingRecord& record,
+              Player::PlayerController* owner) {
+    auto& tower = node.AddComponent<Houses::Tower>();
+    tower.ApplyRecord(record, owner);
+    PlaceOnLayers(tower);
+    if (Engine::Collider* select = tower.SelectCollider()) select->GetGameObject().SetTag("Tower");
+}
+
 }  // namespace
 
 void AttachBehaviours(Engine::GameObject& mapRoot) {
@@ -105,9 +127,15 @@ void AttachBehaviours(Engine::GameObject& mapRoot) {
                 PlaceOnLayers(house);
                 break;
             }
+            case Enums::BuildingsType::Resource:
+                AddResource(node, authored->data);
+                break;
+            case Enums::BuildingsType::Tower:
+                AddTower(node, authored->data, owner);
+                break;
             default:
-                // Towers, rocket towers, the fortress and resources keep their authored data
-                // until their behaviour exists.
+                // Rocket towers and the fortress keep their authored data until their
+                // behaviour exists.
                 break;
         }
     }

@@ -21,6 +21,7 @@
 #include "game/art/Palette.h"
 #include "game/houses/House.h"
 #include "game/houses/HouseArt.h"
+#include "game/houses/Resource.h"
 #include "game/levels/AuthoredComponents.h"
 #include "game/levels/ChangedConstants.h"
 #include "game/levels/LevelController.h"
@@ -219,6 +220,35 @@ TEST(GameSceneDrawerItems, WallsStackTheirHitPointsSheepStandOnTheirSpotsPropsBe
     frame.Clear();
     drawer.Build(frame);
     EXPECT_EQ(instances(kWallElementMesh), 1u);
+}
+
+// The pile's pieces are drawn while they are shown: a taken one goes once it has shrunk away.
+TEST(GameSceneDrawerItems, AGoldPileShowsTheStockItHasLeft) {
+    Engine::World world;
+    Engine::RenderLibrary library;
+    BuildGameMeshes(library);
+    Engine::GameObject& node = Engine::GameObject::Create("Gold");
+    node.SetActive(false);
+    auto& pile = node.AddComponent<Houses::Resource>();
+    Levels::BuildingRecord record;
+    record.buildingType = Enums::BuildingsType::Resource;
+    Levels::ResourceFields fields;
+    fields.amountOfResources = 3;
+    record.details = fields;
+    pile.ApplyRecord(record);
+    node.SetActive(true);
+
+    GameSceneDrawer drawer(world, library);
+    Engine::RenderFrame frame;
+    auto pieces = [&] {
+        frame.Clear();
+        drawer.Build(frame);
+        const Engine::MeshBatch* b = frame.FindBatch(library.MeshId(kGoldPieceMesh));
+        return b ? b->instances.size() : 0u;
+    };
+    EXPECT_EQ(pieces(), 3u);
+    pile.AllGoldPieces().back()->SetActive(false);
+    EXPECT_EQ(pieces(), 2u);
 }
 
 }  // namespace

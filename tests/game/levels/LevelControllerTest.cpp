@@ -3,6 +3,7 @@
 #include "game/levels/LevelController.h"
 #include "game/levels/LevelView.h"
 #include "tests/game/houses/GameplayFixture.h"
+#include "tests/game/houses/ResourceFixture.h"
 
 namespace GameplayTest {
 namespace {
@@ -65,6 +66,15 @@ INSTANTIATE_TEST_SUITE_P(Table, IgnorableNeutral,
                          ::testing::Values(IgnorableCase{2, LevelState::Loaded},
                                            IgnorableCase{3, LevelState::Loaded},
                                            IgnorableCase{4, LevelState::Win}));
+
+// Nobody can own a gold pile, so it must not keep an early level from being won.
+TEST_F(LevelControllerTest, AResourceNeverBlocksTheWin) {
+    MakeHouse("mine", human, {0, 0, 0}, 5);
+    MakeResource(world, level, sounds, "gold", {4, 0, 0}, 5).SetCanBeIgnoredToWin(false);
+    auto lc = MakeLevel(2);
+    Seconds(0.6);
+    EXPECT_EQ(lc->State().Value(), LevelState::Win);
+}
 
 TEST_F(LevelControllerTest, OutcomeWaitsHalfASecondOfGameTimeAndIsNotCancelledByARecapture) {
     House& mine = MakeHouse("mine", human, {0, 0, 0}, 5);
