@@ -24,7 +24,9 @@ std::vector<std::string> ShippedMaps(const std::filesystem::path& assets) {
 
 void SimCommand::DeclareOptions(OptionSet& options) {
     options.Values("--map", maps_, "Level id to play (repeatable); default every shipped map");
+    options.Values("--level", levels_, "The same as --map");
     options.Value("--seeds", seeds_, "Runs per map, with seeds 1 to N");
+    options.Value("--seed", seed_, "One run per map with this seed (instead of --seeds)");
     options.Value("--bot", bot_, "The human side's bot: none or greedy");
     options.Value("--seconds", seconds_, "Game seconds before a run stops undecided");
     options.Value("--expect", expect_, "win or lose: exit 1 when any run ends otherwise");
@@ -36,8 +38,8 @@ int SimCommand::Run(const CommonOptions& common, std::ostream& out, std::ostream
         err << "marchlines sim: --bot must be none or greedy\n";
         return kExitUsage;
     }
-    if (seeds_ < 1 || seconds_ < 1) {
-        err << "marchlines sim: --seeds and --seconds must be at least 1\n";
+    if (seeds_ < 1 || seconds_ < 1 || seed_ < 0) {
+        err << "marchlines sim: --seeds and --seconds must be at least 1, --seed at least 0\n";
         return kExitUsage;
     }
     if (!expect_.empty() && expect_ != "win" && expect_ != "lose") {
@@ -45,7 +47,9 @@ int SimCommand::Run(const CommonOptions& common, std::ostream& out, std::ostream
         return kExitUsage;
     }
     const std::string wanted = expect_ == "win" ? "Win" : expect_ == "lose" ? "Lose" : "";
-    const std::vector<std::string> maps = maps_.empty() ? ShippedMaps(common.assets) : maps_;
+    std::vector<std::string> maps = maps_;
+    maps.insert(maps.end(), levels_.begin(), levels_.end());
+    if (maps.empty()) maps = ShippedMaps(common.assets);
     if (maps.empty()) {
         err << "marchlines sim: no maps under " << (common.assets / "Levels").string() << "\n";
         return kExitUsage;
@@ -56,7 +60,9 @@ int SimCommand::Run(const CommonOptions& common, std::ostream& out, std::ostream
     options.seconds = seconds_;
     bool met = true;
     for (const std::string& map : maps) {
-        for (int seed = 1; seed <= seeds_; ++seed) {
+        const int first = seed_ > 0 ? seed_ : 1;
+        const int last = seed_ > 0 ? seed_ : seeds_;
+        for (int seed = first; seed <= last; ++seed) {
             Scenario::Setup setup;
             setup.map = map;
             setup.seed = static_cast<std::uint64_t>(seed);

@@ -20,7 +20,9 @@ public:
 
 private:
     std::vector<std::string> maps_;
+    std::vector<std::string> levels_;
     int seeds_ = 1;
+    int seed_ = 0;  // 0: seeds 1 to seeds_
     std::string bot_ = "greedy";
     int seconds_ = 300;
     std::string expect_;
