@@ -30,6 +30,7 @@ void SimCommand::DeclareOptions(OptionSet& options) {
     options.Value("--bot", bot_, "The human side's bot: none or greedy");
     options.Value("--seconds", seconds_, "Game seconds before a run stops undecided");
     options.Value("--expect", expect_, "win or lose: exit 1 when any run ends otherwise");
+    options.Flag("--trace", trace_, "Print the bot's decisions to stderr");
 }
 
 int SimCommand::Run(const CommonOptions& common, std::ostream& out, std::ostream& err) {
@@ -58,6 +59,7 @@ int SimCommand::Run(const CommonOptions& common, std::ostream& out, std::ostream
     Scenario::SimulationOptions options;
     options.bot = *bot;
     options.seconds = seconds_;
+    if (trace_) options.trace = &err;
     bool met = true;
     for (const std::string& map : maps) {
         const int first = seed_ > 0 ? seed_ : 1;

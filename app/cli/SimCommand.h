@@ -26,6 +26,7 @@ private:
     std::string bot_ = "greedy";
     int seconds_ = 300;
     std::string expect_;
+    bool trace_ = false;
 };
 
 }  // namespace Cli

@@ -46,6 +46,7 @@ SimulationResult Simulate(const Setup& setup, const std::filesystem::path& asset
     if (!runner.Open(result.error)) return result;
 
     GreedyBot bot;
+    bot.SetTrace(options.trace);
     const double start = GameTime(runner);
     auto decided = [&]() -> const char* {
         const Game::Levels::LevelController* level = runner.Level();

@@ -41,6 +41,8 @@ struct SimulationOptions {
     double seconds = 300.0;
     // Frames between two warrior counts; 0 counts none.
     std::uint64_t countEvery = 0;
+    // The bot's decisions as lines of text, for studying a map; nullptr for none.
+    std::ostream* trace = nullptr;
 };
 
 // Opens the map, starts it and plays it with the bot until it is won or lost or the time is up.

@@ -44,6 +44,7 @@ GameObject::GameObject(World& world, std::string name)
 GameObject::~GameObject() {
     // Children first, then our components, each while the parent still exists.
     children_.clear();
+    ForgetComponentLookups();
     components_.clear();
 }
 
@@ -107,6 +108,7 @@ void GameObject::AttachComponent(std::unique_ptr<Component> component) {
     c.gameObject_ = this;
     c.objectDestroying_ = destroying_;
     components_.push_back(std::move(component));
+    ForgetComponentLookups();
     if (activeInHierarchy_) world_->ComponentActivated(c);
 }
 

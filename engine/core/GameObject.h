@@ -17,6 +17,12 @@ namespace Engine {
 
 class Scene;
 
+namespace detail {
+// Its address names a type for the component lookup cache.
+template <class T>
+inline constexpr char kComponentTypeKey = 0;
+}  // namespace detail
+
 // A node of a scene: name, tag, layer, active flag, a Transform, components and children.
 // Created through World::CreateGameObject (or GameObject::Create); owned by its parent or scene.
 class GameObject : public Object {
@@ -91,6 +97,7 @@ private:
     void UpdateActiveInHierarchy(bool parentActive);
     template <class T>
     void CollectInChildren(std::vector<T*>& out, bool includeInactive) const;
+    void ForgetComponentLookups() const { componentLookups_.clear(); }
 
     World* world_;
     Transform transform_;
@@ -105,6 +112,9 @@ private:
     std::vector<std::unique_ptr<Component>> components_;
     std::vector<std::unique_ptr<GameObject>> children_;
     CompositeDisposable disposables_;
+    // GetComponent answers (misses too) by type until the component list changes: contact
+    // handlers ask for every contact, and a failed dynamic_cast walks the whole hierarchy.
+    mutable std::vector<std::pair<const void*, void*>> componentLookups_;
 };
 
 template <class T, class... Args>
@@ -122,10 +132,18 @@ T& GameObject::AddComponent(Args&&... args) {
 
 template <class T>
 T* GameObject::GetComponent() const {
+    const void* key = &detail::kComponentTypeKey<std::remove_cv_t<T>>;
+    for (const auto& [k, found] : componentLookups_)
+        if (k == key) return static_cast<T*>(found);
+    T* result = nullptr;
     for (const auto& c : components_)
         if (!c->destroyed_)
-            if (auto* t = dynamic_cast<T*>(c.get())) return t;
-    return nullptr;
+            if (auto* t = dynamic_cast<T*>(c.get())) {
+                result = t;
+                break;
+            }
+    componentLookups_.emplace_back(key, const_cast<std::remove_cv_t<T>*>(result));
+    return result;
 }
 
 template <class T>

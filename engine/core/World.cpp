@@ -254,6 +254,7 @@ void World::DestroyTree(GameObject& object) {
         if (c->destroyed_) continue;
         if (c->awoken_) c->OnDestroy();
         c->destroyed_ = true;
+        object.ForgetComponentLookups();
         if (c->disposables_) c->disposables_->Dispose();
     }
     for (std::size_t i = 0; i < object.children_.size(); ++i) DestroyTree(*object.children_[i]);
@@ -285,6 +286,7 @@ void World::FlushDestroys() {
             ComponentDeactivated(*c);
             if (c->awoken_) c->OnDestroy();
             c->destroyed_ = true;
+            c->gameObject_->ForgetComponentLookups();
             if (c->disposables_) c->disposables_->Dispose();
             c->MarkDead();
             for (auto& entry : startQueue_)

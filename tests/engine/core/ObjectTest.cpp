@@ -34,6 +34,37 @@ public:
     NotCopyable(const NotCopyable&) = delete;
 };
 
+// Asks, while being torn down, for a sibling destroyed just before it.
+class AsksOnDestroy : public Component {
+public:
+    Health** seen = nullptr;
+
+protected:
+    void OnDestroy() override { *seen = GetComponent<Health>(); }
+};
+
+TEST(Objects, ComponentLookupsFollowAddsAndDestroys) {
+    Health* seenInTeardown = reinterpret_cast<Health*>(1);
+    {
+        World world;
+        auto& go = world.CreateGameObject("a");
+        EXPECT_EQ(go.GetComponent<Health>(), nullptr);  // a miss, remembered
+        auto& health = go.AddComponent<Health>();
+        EXPECT_EQ(go.GetComponent<Health>(), &health);
+        EXPECT_EQ(go.GetComponent<Component>(), &health);
+
+        GameObject::Destroy(health);
+        world.Step(0.01);
+        EXPECT_EQ(go.GetComponent<Health>(), nullptr);
+
+        auto& again = go.AddComponent<Health>();
+        go.AddComponent<AsksOnDestroy>().seen = &seenInTeardown;
+        EXPECT_EQ(go.GetComponentInParent<Health>(), &again);
+        world.Step(0.01);
+    }
+    EXPECT_EQ(seenInTeardown, nullptr);
+}
+
 TEST(Objects, ComponentQueriesOverTheHierarchy) {
     World world;
     auto& root = world.CreateGameObject("root");
