@@ -14,6 +14,7 @@
 #include "game/Enums.h"
 #include "game/LayerMaskContainer.h"
 #include "game/houses/House.h"
+#include "game/houses/Resource.h"
 #include "game/levels/LevelController.h"
 #include "game/player/PlayerController.h"
 #include "game/ways/WayBase.h"
@@ -248,6 +249,22 @@ void GreedyBot::Say(const char* what, const Building* from, const Building* to, 
     if (!trace_) return;
     *trace_ << "t=" << now << " " << what << " " << (from ? AuthoredId(*from) : "-") << " -> "
             << (to ? AuthoredId(*to) : "-") << "\n";
+}
+
+// Every building's owner and level, and the ways, every few seconds of a traced game.
+void GreedyBot::TraceState(const Snapshot& s, double now) {
+    if (!trace_ || now < nextTraceState_) return;
+    nextTraceState_ = now + 5.0;
+    *trace_ << "t=" << now << " state";
+    for (const Building* b : s.buildings) {
+        const Game::Player::PlayerController* owner = b->OwnerPtr();
+        *trace_ << " " << AuthoredId(*b) << "=" << (owner ? AuthoredId(*owner) : "-") << ":"
+                << b->HouseLevel().Value();
+    }
+    for (const Link& l : s.links)
+        *trace_ << " " << AuthoredId(*l.a) << (l.bSends ? "<" : "") << (l.aSends ? ">" : "")
+                << AuthoredId(*l.b);
+    *trace_ << "\n";
 }
 
 bool GreedyBot::Paused(const Building* from, const Building* to, double now) const {
@@ -494,6 +511,36 @@ bool GreedyBot::Withdraw(Runner& runner, const Snapshot& s, double now) {
     return false;
 }
 
+// A pile with stock and no way of ours yet gets one from the nearest house that is safe and can
+// spare the slot: its warriors come back with gold, which is growth the foe does not get.
+bool GreedyBot::Gather(Runner& runner, const Snapshot& s, double now) {
+    for (Building* b : s.buildings) {
+        const auto* pile = dynamic_cast<const Game::Houses::Resource*>(b);
+        if (!pile || pile->IsSwitchedOff() || pile->HouseLevel().Value() <= 0) continue;
+        const bool served = std::any_of(s.links.begin(), s.links.end(), [&](const Link& l) {
+            const Building* other = l.Other(b);
+            return (l.a == b || l.b == b) && other && IsHuman(*other) && l.Sends(other);
+        });
+        if (served) continue;
+        SelectableBuilding* best = nullptr;
+        float bestDistance = 0.0f;
+        for (SelectableBuilding* g : s.own) {
+            if (Full(*g) || s.SecondsToFall(*g) < kFreeSlotWithin) continue;
+            if (s.Engaged(*g) > 0 && g->FreeWaysCount().Value() < 2) continue;
+            if (!CanDraw(runner, s, *g, *b, now)) continue;
+            const float distance = glm::distance(g->WayPosition(), b->WayPosition());
+            if (!best || distance < bestDistance) {
+                best = g;
+                bestDistance = distance;
+            }
+        }
+        if (!best) continue;
+        Say("gather", best, b, now);
+        if (Connect(runner, *best, *b, now)) return true;
+    }
+    return false;
+}
+
 bool GreedyBot::Capture(Runner& runner, const Snapshot& s, double now) {
     SelectableBuilding* bestFrom = nullptr;
     Building* bestTarget = nullptr;
@@ -559,7 +606,8 @@ bool GreedyBot::Lend(Runner& runner, const Snapshot& s, double now) {
 
 bool GreedyBot::Act(Runner& runner, const Snapshot& s, double now) {
     return Answer(runner, s, now) || Rescue(runner, s, now) || FreeSlotForDefence(runner, s, now) ||
-           Withdraw(runner, s, now) || Capture(runner, s, now) || Lend(runner, s, now);
+           Withdraw(runner, s, now) || Gather(runner, s, now) || Capture(runner, s, now) ||
+           Lend(runner, s, now);
 }
 
 void GreedyBot::Update(Runner& runner) {
@@ -597,6 +645,7 @@ void GreedyBot::Update(Runner& runner) {
         }
     }
     Track(s, now);
+    TraceState(s, now);
     Act(runner, s, now);
 }
 

@@ -58,6 +58,7 @@ private:
     bool Rescue(Runner& runner, const Snapshot& s, double now);
     bool FreeSlotForDefence(Runner& runner, const Snapshot& s, double now);
     bool Withdraw(Runner& runner, const Snapshot& s, double now);
+    bool Gather(Runner& runner, const Snapshot& s, double now);
     bool Capture(Runner& runner, const Snapshot& s, double now);
     bool Lend(Runner& runner, const Snapshot& s, double now);
 
@@ -71,6 +72,7 @@ private:
     void PauseFor(const Game::Houses::Building* from, const Game::Houses::Building* to,
                   double until);
     void Track(const Snapshot& s, double now);
+    void TraceState(const Snapshot& s, double now);
     void Say(const char* what, const Game::Houses::Building* from, const Game::Houses::Building* to,
              double now) const;
 
@@ -80,6 +82,7 @@ private:
     std::vector<Pause> paused_;
     std::vector<Attack> attacks_;
     std::ostream* trace_ = nullptr;
+    double nextTraceState_ = 0.0;
 };
 
 }  // namespace Scenario
