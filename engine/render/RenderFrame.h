@@ -38,6 +38,11 @@ struct LineRibbon {
     // Added to the pattern's coordinate along the line (in widths); moves the stripes.
     float textureOffset = 0.0f;
     bool scrolling = true;
+    // A trail: plain colour, and from the first point to the last the width grows from
+    // tailWidth to width and the alpha from tailAlpha to the colour's.
+    bool trail = false;
+    float tailWidth = 0.0f;
+    float tailAlpha = 0.0f;
 };
 
 // One live particle: a camera-facing square.

@@ -462,19 +462,35 @@ void GlRenderer::State::DrawLines(const RenderFrame& frame, const glm::mat4& vie
     for (const LineRibbon& line : frame.lines) {
         if (line.points.size() < 2 || line.width <= 0.0f) continue;
         float along = 0.0f;
+        const float last = static_cast<float>(line.points.size() - 1);
+        // A trail is plain (the middle of the pattern) and narrows and fades towards its tail.
+        auto widthAt = [&](std::size_t i) {
+            return line.trail ? glm::mix(line.tailWidth, line.width, static_cast<float>(i) / last)
+                              : line.width;
+        };
+        auto colorAt = [&](std::size_t i) {
+            glm::vec4 c = line.color;
+            if (line.trail)
+                c.w = glm::mix(line.tailAlpha, line.color.w, static_cast<float>(i) / last);
+            return c;
+        };
         for (std::size_t i = 0; i + 1 < line.points.size(); ++i) {
             glm::vec3 a = line.points[i], b = line.points[i + 1];
             glm::vec3 d = b - a;
             d.y = 0.0f;
             float len = glm::length(d);
             if (len < 1e-5f) continue;
-            glm::vec3 side = glm::normalize(glm::vec3(-d.z, 0.0f, d.x)) * (line.width * 0.5f);
+            glm::vec3 across = glm::normalize(glm::vec3(-d.z, 0.0f, d.x)) * 0.5f;
+            glm::vec3 sideA = across * widthAt(i), sideB = across * widthAt(i + 1);
+            glm::vec4 ca = colorAt(i), cb = colorAt(i + 1);
             float offset = line.scrolling ? line.textureOffset : 0.0f;
             float u0 = along / line.width + offset, u1 = (along + len) / line.width + offset;
-            LineVertex q[4] = {{a - side, {u0, 0.0f}, line.color},
-                               {a + side, {u0, 1.0f}, line.color},
-                               {b + side, {u1, 1.0f}, line.color},
-                               {b - side, {u1, 0.0f}, line.color}};
+            glm::vec2 v(0.0f, 1.0f);
+            if (line.trail) u0 = u1 = 0.0f, v = glm::vec2(0.5f);
+            LineVertex q[4] = {{a - sideA, {u0, v.x}, ca},
+                               {a + sideA, {u0, v.y}, ca},
+                               {b + sideB, {u1, v.y}, cb},
+                               {b - sideB, {u1, v.x}, cb}};
             lineScratch.insert(lineScratch.end(), {q[0], q[1], q[2], q[0], q[2], q[3]});
             along += len;
         }
