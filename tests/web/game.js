@@ -8,7 +8,8 @@
 //      again;
 //   4. the first level is won; hiding the page pauses the game and stores the progress;
 //   5. after a reload the progress is still there, and the mouse starts the next level and
-//      draws a way as well.
+//      draws a way as well;
+//   6. offline, a reload starts the game from the service worker's copy with that progress.
 // Usage: node game.js URL OUT_DIR SITE_DIR CHROMIUM
 const { chromium } = require('playwright-core');
 const fs = require('fs');
@@ -265,6 +266,16 @@ async function main() {
     await until(page, `a mouse way ${names2}`,
       (p, names) => p.ways.some((w) => w.from === names[0] && w.to === names[1]), names2);
     log(`ok: after the reload level ${p.level.number} is loaded; a mouse drag made a way`);
+
+    // 6. Offline: the service worker's copy of the build starts the game with the progress.
+    await page.waitForFunction(() => navigator.serviceWorker && navigator.serviceWorker.controller,
+      null, { timeout: 15 * SECOND });
+    await ctx.setOffline(true);
+    await page.reload();
+    p = await until(page, 'the game to start offline', (p) => p.level && p.level.state === 'Loaded', null, 30 * SECOND);
+    check(p.progress.LevelIndex === won, `offline progress ${JSON.stringify(p.progress)}`);
+    await ctx.setOffline(false);
+    log('ok: offline the cached build starts with the stored progress');
 
     check(errors.length === 0, 'page errors: ' + errors.join('; '));
     log(`browser test passed in ${((Date.now() - started) / SECOND).toFixed(1)} s`);
