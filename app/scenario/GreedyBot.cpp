@@ -14,6 +14,7 @@
 #include "game/Enums.h"
 #include "game/LayerMaskContainer.h"
 #include "game/houses/House.h"
+#include "game/houses/RocketTower.h"
 #include "game/levels/LevelController.h"
 #include "game/player/PlayerController.h"
 #include "game/ways/WayBase.h"
@@ -557,9 +558,66 @@ bool GreedyBot::Lend(Runner& runner, const Snapshot& s, double now) {
     return false;
 }
 
+// A press on the tower, a drag over the ground to the target and a lift there: the rockets land
+// where the finger lifts.
+bool GreedyBot::FireRockets(Runner& runner, const Snapshot& s, double now) {
+    for (Building* b : s.buildings) {
+        auto* tower = dynamic_cast<Game::Houses::RocketTower*>(b);
+        if (!tower || !IsHuman(*tower) || Paused(tower, nullptr, now)) continue;
+        auto aim = std::find_if(aims_.begin(), aims_.end(),
+                                [&](const Aim& a) { return a.tower == tower; });
+        const Building* aimed = aim != aims_.end() ? aim->target : nullptr;
+        if (tower->IsPathCreated() && aimed &&
+            std::find(s.foes.begin(), s.foes.end(), aimed) != s.foes.end())
+            continue;
+        Building* target = nullptr;
+        for (const Attack& a : attacks_)
+            for (Building* f : s.foes)
+                if (f == a.target &&
+                    (!target || f->HouseLevel().Value() < target->HouseLevel().Value()))
+                    target = f;
+        for (int pass = 0; pass < 2 && !target; ++pass)
+            for (Building* f : s.foes) {
+                if (pass == 0 && !OwnedBy(*f, Enums::PlayerType::AI)) continue;
+                if (!target || f->HouseLevel().Value() < target->HouseLevel().Value()) target = f;
+            }
+        if (!target) continue;
+        const auto a = runner.ScreenPoint(runner.AimPoint(*tower));
+        const auto z = runner.ScreenPoint(target->GetTransform().Position());
+        if (!a || !z) {
+            PauseFor(tower, nullptr, now + kRefusedPause);
+            continue;
+        }
+        Say("fire", tower, target, now);
+        runner.Push(InputEvent::Type::Down, *a);
+        runner.StepFrame();
+        for (std::uint64_t f = 1; f <= kDragFrames; ++f) {
+            const float t = static_cast<float>(f) / static_cast<float>(kDragFrames);
+            runner.Push(InputEvent::Type::Move, *a + (*z - *a) * t);
+            runner.StepFrame();
+        }
+        runner.Push(InputEvent::Type::Move, *z);
+        runner.StepFrame();
+        runner.Push(InputEvent::Type::Up, *z);
+        runner.StepFrame();
+        ++gestures_;
+        if (!tower->IsPathCreated()) {
+            PauseFor(tower, nullptr, now + kRefusedPause);
+            return true;
+        }
+        if (aim != aims_.end())
+            aim->target = target;
+        else
+            aims_.push_back({tower, target});
+        return true;
+    }
+    return false;
+}
+
 bool GreedyBot::Act(Runner& runner, const Snapshot& s, double now) {
     return Answer(runner, s, now) || Rescue(runner, s, now) || FreeSlotForDefence(runner, s, now) ||
-           Withdraw(runner, s, now) || Capture(runner, s, now) || Lend(runner, s, now);
+           Withdraw(runner, s, now) || FireRockets(runner, s, now) || Capture(runner, s, now) ||
+           Lend(runner, s, now);
 }
 
 void GreedyBot::Update(Runner& runner) {
