@@ -15,6 +15,7 @@
 #include "game/LayerMaskContainer.h"
 #include "game/houses/House.h"
 #include "game/houses/Resource.h"
+#include "game/houses/RocketTower.h"
 #include "game/levels/LevelController.h"
 #include "game/player/PlayerController.h"
 #include "game/ways/WayBase.h"
@@ -112,6 +113,9 @@ double RateWithOneMore(const Building& b) {
 // Lending stops here: the third way comes at 30, and a house at its top level passes what it
 // gets on (or swallows it when it has no way).
 bool Full(const Building& b) {
+    // A rocket tower fires faster up to its top level, and swallows what comes after.
+    if (const auto* tower = dynamic_cast<const Game::Houses::RocketTower*>(&b))
+        return b.HouseLevel().Value() >= tower->maxLevel;
     const auto* house = AsHouse(b);
     return !house || b.HouseLevel().Value() >= std::min(house->maxLevel, kLendBelow);
 }
@@ -154,10 +158,27 @@ struct GreedyBot::Link {
 };
 
 struct GreedyBot::Snapshot {
+    // A foe's rocket tower firing at a building.
+    struct Battery {
+        Building* tower = nullptr;
+        const Building* target = nullptr;
+        double rate = 0.0;  // levels a second
+        std::optional<glm::vec3> lands;
+        float radius = 0.0f;
+    };
+
     std::vector<Building*> buildings;
     std::vector<SelectableBuilding*> own;
     std::vector<Building*> foes;
     std::vector<Link> links;
+    std::vector<Battery> batteries;
+
+    double Shelling(const Building& h) const {
+        double loss = 0.0;
+        for (const Battery& r : batteries)
+            if (r.target == &h) loss += r.rate;
+        return loss;
+    }
 
     const Link* Between(const Building* x, const Building* y) const {
         for (const Link& l : links)
@@ -168,7 +189,7 @@ struct GreedyBot::Snapshot {
     // Levels a second the building loses to foes (what meets our warriors on a shared way
     // only counts beyond what ours stop) less what own warriors bring.
     double Loss(const Building& h) const {
-        double loss = 0.0;
+        double loss = Shelling(h);
         for (const Link& l : links) {
             Building* other = l.Other(&h);
             if ((l.a != &h && l.b != &h) || !other) continue;
@@ -264,6 +285,9 @@ void GreedyBot::TraceState(const Snapshot& s, double now) {
     for (const Link& l : s.links)
         *trace_ << " " << AuthoredId(*l.a) << (l.bSends ? "<" : "") << (l.aSends ? ">" : "")
                 << AuthoredId(*l.b);
+    for (const Snapshot::Battery& r : s.batteries)
+        *trace_ << " " << AuthoredId(*r.tower) << "~>" << (r.target ? AuthoredId(*r.target) : "?")
+                << ":" << r.rate << "/s";
     *trace_ << "\n";
 }
 
@@ -501,12 +525,12 @@ bool GreedyBot::Withdraw(Runner& runner, const Snapshot& s, double now) {
         if (!l.a || !l.b || !IsHuman(*l.a) || !IsHuman(*l.b) || (l.aSends && l.bSends)) continue;
         Building* giver = l.aSends ? l.a : l.b;
         Building* taker = l.Other(giver);
-        if (!Full(*taker) || s.Engaged(*taker) > 0) continue;
+        if (!Full(*taker) || s.Engaged(*taker) > 0 || Paused(giver, taker, now)) continue;
         Say("stop lending", giver, taker, now);
-        if (Cut(runner, s, l, now)) {
-            PauseFor(giver, taker, now + kWithdrawnPause);
-            return true;
-        }
+        const bool cut = Cut(runner, s, l, now);
+        // No clear place for the swipe now: try again later rather than every decision.
+        PauseFor(giver, taker, now + (cut ? kWithdrawnPause : kRefusedPause));
+        if (cut) return true;
     }
     return false;
 }
@@ -604,9 +628,110 @@ bool GreedyBot::Lend(Runner& runner, const Snapshot& s, double now) {
     return false;
 }
 
+// A press on the tower, a drag over the ground to the target and a lift there: the rockets land
+// where the finger lifts.
+bool GreedyBot::FireRockets(Runner& runner, const Snapshot& s, double now) {
+    for (Building* b : s.buildings) {
+        auto* tower = dynamic_cast<Game::Houses::RocketTower*>(b);
+        if (!tower || !IsHuman(*tower) || Paused(tower, nullptr, now)) continue;
+        auto aim = std::find_if(aims_.begin(), aims_.end(),
+                                [&](const Aim& a) { return a.tower == tower; });
+        const Building* aimed = aim != aims_.end() ? aim->target : nullptr;
+        if (tower->IsPathCreated() && aimed &&
+            std::find(s.foes.begin(), s.foes.end(), aimed) != s.foes.end())
+            continue;
+        Building* target = nullptr;
+        for (const Attack& a : attacks_)
+            for (Building* f : s.foes)
+                if (f == a.target &&
+                    (!target || f->HouseLevel().Value() < target->HouseLevel().Value()))
+                    target = f;
+        for (int pass = 0; pass < 2 && !target; ++pass)
+            for (Building* f : s.foes) {
+                if (pass == 0 && !OwnedBy(*f, Enums::PlayerType::AI)) continue;
+                if (!target || f->HouseLevel().Value() < target->HouseLevel().Value()) target = f;
+            }
+        if (!target) continue;
+        const auto a = runner.ScreenPoint(runner.AimPoint(*tower));
+        const auto z = runner.ScreenPoint(target->GetTransform().Position());
+        if (!a || !z) {
+            PauseFor(tower, nullptr, now + kRefusedPause);
+            continue;
+        }
+        Say("fire", tower, target, now);
+        runner.Push(InputEvent::Type::Down, *a);
+        runner.StepFrame();
+        for (std::uint64_t f = 1; f <= kDragFrames; ++f) {
+            const float t = static_cast<float>(f) / static_cast<float>(kDragFrames);
+            runner.Push(InputEvent::Type::Move, *a + (*z - *a) * t);
+            runner.StepFrame();
+        }
+        runner.Push(InputEvent::Type::Move, *z);
+        runner.StepFrame();
+        runner.Push(InputEvent::Type::Up, *z);
+        runner.StepFrame();
+        ++gestures_;
+        if (!tower->IsPathCreated()) {
+            PauseFor(tower, nullptr, now + kRefusedPause);
+            return true;
+        }
+        if (aim != aims_.end())
+            aim->target = target;
+        else
+            aims_.push_back({tower, target});
+        return true;
+    }
+    return false;
+}
+
+// A foe's rocket tower that fires at us is taken out before anything else is started: nothing
+// else answers it. The nearest house with a slot goes, busy or not, unless it is about to fall.
+bool GreedyBot::Silence(Runner& runner, const Snapshot& s, double now) {
+    for (const Snapshot::Battery& r : s.batteries) {
+        if (!r.target || !IsHuman(*r.target)) continue;
+        const bool attacked = std::any_of(s.links.begin(), s.links.end(), [&](const Link& l) {
+            const Building* other = l.Other(r.tower);
+            return (l.a == r.tower || l.b == r.tower) && other && IsHuman(*other) && l.Sends(other);
+        });
+        if (attacked) continue;
+        SelectableBuilding* best = nullptr;
+        float bestDistance = 0.0f;
+        for (SelectableBuilding* g : s.own) {
+            if (g != r.target && s.SecondsToFall(*g) < kAnswerWithin) continue;
+            if (!CanDraw(runner, s, *g, *r.tower, now)) continue;
+            const float distance = glm::distance(g->WayPosition(), r.tower->WayPosition());
+            if (!best || distance < bestDistance) {
+                best = g;
+                bestDistance = distance;
+            }
+        }
+        if (best) {
+            Say("silence", best, r.tower, now);
+            if (Connect(runner, *best, *r.tower, now)) return true;
+            continue;
+        }
+        // No slot: a house that lends to one not in danger stops lending and goes next time.
+        for (SelectableBuilding* g : s.own) {
+            if (g != r.target && s.SecondsToFall(*g) < kAnswerWithin) continue;
+            for (const Link& l : s.links) {
+                Building* other = l.Other(g);
+                if ((l.a != g && l.b != g) || !other || !IsHuman(*other) || !l.Sends(g)) continue;
+                if (s.SecondsToFall(*other) < kRescueWithin) continue;
+                Say("free a slot against", g, r.tower, now);
+                if (Cut(runner, s, l, now)) {
+                    PauseFor(g, other, now + kWithdrawnPause);
+                    return true;
+                }
+            }
+        }
+    }
+    return false;
+}
+
 bool GreedyBot::Act(Runner& runner, const Snapshot& s, double now) {
-    return Answer(runner, s, now) || Rescue(runner, s, now) || FreeSlotForDefence(runner, s, now) ||
-           Withdraw(runner, s, now) || Gather(runner, s, now) || Capture(runner, s, now) ||
+    return Answer(runner, s, now) || Rescue(runner, s, now) || Silence(runner, s, now) ||
+           FreeSlotForDefence(runner, s, now) || Withdraw(runner, s, now) ||
+           FireRockets(runner, s, now) || Gather(runner, s, now) || Capture(runner, s, now) ||
            Lend(runner, s, now);
 }
 
@@ -628,6 +753,14 @@ void GreedyBot::Update(Runner& runner) {
                 s.own.push_back(sb);
         } else if (b->OwnerPtr()) {
             s.foes.push_back(b);
+            if (auto* tower = dynamic_cast<Game::Houses::RocketTower*>(b))
+                if (Game::Ways::WayPath* path = tower->CreatedWaysPath();
+                    path && tower->CurrentDelayToShoot() > 0.0f)
+                    s.batteries.push_back({b, path->EndWayPathHouse(),
+                                           tower->blastAttack / tower->CurrentDelayToShoot(),
+                                           path->EndWayPath().empty() ? std::optional<glm::vec3>()
+                                                                      : path->EndWayPath().back(),
+                                           tower->blastRadius});
         }
         for (const auto& ref : b->AddedWays()) {
             WayBase* way = ref.Get();
@@ -643,6 +776,14 @@ void GreedyBot::Update(Runner& runner) {
             link.bSends = way->IsSpawning2();
             if (link.a && link.b) s.links.push_back(link);
         }
+    }
+    // A path drawn at a point hits whatever stands there.
+    for (Snapshot::Battery& r : s.batteries) {
+        if (r.target || !r.lands) continue;
+        for (const Building* b : s.buildings)
+            if (glm::distance(Flat(b->GetTransform().Position()), Flat(*r.lands)) <=
+                r.radius + 0.8f)
+                r.target = b;
     }
     Track(s, now);
     TraceState(s, now);

@@ -22,9 +22,11 @@ namespace Scenario {
 // acts with the same presses, drags and swipes a finger makes. One action per decision, in
 // this order: answer an attack by drawing back along the attacker's way; reinforce a house
 // that is about to fall; free a slot of an attacked house by cutting one of its attacks; cut
-// attacks that make no headway and lending that a full house cannot pass on; send a free house
-// at the foe it can take soonest (one fight per house unless it has slots to spare, so the pace
-// is not split); lend spare slots to weak own houses or to a full one that passes warriors on.
+// attacks that make no headway and lending that a full house cannot pass on; aim an own rocket
+// tower at the weakest foe it attacks (else the weakest computer building), again once that one
+// is ours; send a free house at the foe it can take soonest (one fight per house unless it has
+// slots to spare, so the pace is not split); lend spare slots to weak own houses or to a full
+// one that passes warriors on.
 // It only draws ways the game accepts (free slot, clear line) and uses no random source, so a
 // seed replays the same game.
 class GreedyBot {
@@ -61,6 +63,8 @@ private:
     bool Gather(Runner& runner, const Snapshot& s, double now);
     bool Capture(Runner& runner, const Snapshot& s, double now);
     bool Lend(Runner& runner, const Snapshot& s, double now);
+    bool FireRockets(Runner& runner, const Snapshot& s, double now);
+    bool Silence(Runner& runner, const Snapshot& s, double now);
 
     bool CanDraw(Runner& runner, const Snapshot& s, const Game::Houses::SelectableBuilding& from,
                  const Game::Houses::Building& to, double now, bool turnRound = false) const;
@@ -81,6 +85,12 @@ private:
     int gestures_ = 0;
     std::vector<Pause> paused_;
     std::vector<Attack> attacks_;
+    // What each own rocket tower was last aimed at.
+    struct Aim {
+        const Game::Houses::Building* tower = nullptr;
+        const Game::Houses::Building* target = nullptr;
+    };
+    std::vector<Aim> aims_;
     std::ostream* trace_ = nullptr;
     double nextTraceState_ = 0.0;
 };

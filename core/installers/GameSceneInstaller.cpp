@@ -9,6 +9,7 @@
 #include "engine/util/Log.h"
 #include "game/Layers.h"
 #include "game/houses/House.h"
+#include "game/houses/RocketTower.h"
 #include "game/houses/Tower.h"
 #include "game/levels/ChangedConstants.h"
 #include "game/player/PlayerController.h"
@@ -75,8 +76,7 @@ void GameSceneInstaller::InstallBindings() {
                             (1 << Game::Layers::Select) | (1 << Game::Layers::Warrior));
     }
     wayPool_ = std::make_unique<Game::Ways::WayBasePool>(world, wayModel, "Ways");
-    Engine::GameObject& pathModel = world.CreateTemplate("WayPath");
-    pathModel.AddComponent<Game::Ways::WayPath>();
+    Engine::GameObject& pathModel = Game::Ways::WayPath::BuildTemplate(world, "WayPath");
     wayPathPool_ = std::make_unique<Game::Ways::WayPathPool>(world, pathModel, "WaysPath");
     // The burst shown when a house is hit.
     Engine::GameObject& hitModel = world.CreateTemplate("NegativeHouseParticle");
@@ -116,6 +116,11 @@ void GameSceneInstaller::InstallBindings() {
                 if (auto manager = Tolvek::TolvekWrapper::ConfigManager())
                     gameConfig_ = manager->GetConfig();
             tower->Construct(*gameController_, nullptr, gameConfig_.get());
+        } else if (auto* rocketTower = dynamic_cast<Game::Houses::RocketTower*>(&component)) {
+            if (!gameConfig_)
+                if (auto manager = Tolvek::TolvekWrapper::ConfigManager())
+                    gameConfig_ = manager->GetConfig();
+            rocketTower->Construct(*gameController_, nullptr, gameConfig_.get());
         } else if (auto* player = dynamic_cast<Game::Player::PlayerController*>(&component)) {
             player->Construct(gameController_.get(), wayPool_.get(), wayPathPool_.get(),
                               &project_.Broadcaster());

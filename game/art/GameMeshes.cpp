@@ -107,6 +107,39 @@ Engine::Mesh RocketTower() {
     return b.Build();
 }
 
+// The rocket tower in two parts: a base that grows with the stage, and a launcher drawn at the
+// node that turns and tilts towards the aim (its tubes along +Z from the hinge).
+Engine::Mesh RocketTowerBase(int stage) {
+    MeshBuilder b;
+    b.Color(kStone).Box({0, 0.2f, 0}, {1.4f, 0.4f, 1.4f});
+    b.Tinted().Box({0, 0.6f, 0}, {1.0f, 0.4f, 1.0f});
+    b.Color(kDark).Prism({0, 0.8f, 0}, 0.42f, 0.08f, 8);
+    if (stage >= 2)
+        for (float x : {-0.62f, 0.62f})
+            for (float z : {-0.62f, 0.62f}) b.Color(kStone).Box({x, 0.55f, z}, {0.2f, 0.7f, 0.2f});
+    if (stage >= 3) {
+        b.Tinted(vec3(0.8f)).Box({0, 0.86f, 0}, {1.2f, 0.08f, 1.2f});
+        b.Color(vec3(0.3f)).Prism({-0.6f, 0.9f, -0.6f}, 0.03f, 0.7f, 4);
+        b.Tinted().Box({-0.46f, 1.5f, -0.6f}, {0.28f, 0.16f, 0.03f});
+    }
+    return b.Build();
+}
+
+Engine::Mesh RocketTowerLauncher(int stage) {
+    MeshBuilder b;
+    b.Color(vec3(0.3f)).Box({0, 0.0f, 0}, {0.5f, 0.22f, 0.5f});
+    const float spread = 0.2f;
+    for (int i = 0; i < stage; ++i) {
+        const float x = (static_cast<float>(i) - static_cast<float>(stage - 1) * 0.5f) * spread;
+        b.Place(glm::translate(glm::mat4(1.0f), vec3(x, 0.16f, -0.3f)) *
+                glm::rotate(glm::mat4(1.0f), 1.5708f, vec3(1, 0, 0)));
+        b.Color(vec3(0.35f)).Prism({0, 0, 0}, 0.1f, 0.95f, 6);
+        b.Tinted().Cone({0, 0.95f, 0}, 0.1f, 0.22f, 6);
+        b.ResetPlace();
+    }
+    return b.Build();
+}
+
 Engine::Mesh Fortress() {
     MeshBuilder b;
     b.Color(kStone).Box({0, 0.5f, 0}, {2.4f, 1.0f, 2.4f});
@@ -300,6 +333,14 @@ std::string PropMeshName(const std::string& prop) {
     return "prop_" + prop;
 }
 
+std::string RocketTowerBaseMeshName(int stage) {
+    return "rocket_tower_base_" + std::to_string(stage);
+}
+
+std::string RocketTowerLauncherMeshName(int stage) {
+    return "rocket_tower_launcher_" + std::to_string(stage);
+}
+
 std::string WarriorMeshName(int warriorType) {
     static const char* kNames[] = {"warrior_default", "warrior_attack", "warrior_defense",
                                    "warrior_universal"};
@@ -323,6 +364,10 @@ void BuildGameMeshes(Engine::RenderLibrary& library) {
     for (int stage = 1; stage <= 3; ++stage)
         library.AddMesh("tower_" + std::to_string(stage), Tower(stage));
     library.AddMesh(kRocketTowerMesh, RocketTower());
+    for (int stage = 1; stage <= 3; ++stage) {
+        library.AddMesh(RocketTowerBaseMeshName(stage), RocketTowerBase(stage));
+        library.AddMesh(RocketTowerLauncherMeshName(stage), RocketTowerLauncher(stage));
+    }
     library.AddMesh(kFortressMesh, Fortress());
     library.AddMesh(kResourceMesh, Resource());
     library.AddMesh(kGoldPieceMesh, GoldPiece());

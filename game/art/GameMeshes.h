@@ -29,13 +29,18 @@ inline constexpr const char* kBulletMesh = "bullet";
 // "prop_" + an environment's prop name ("prop_tree_round"); unknown props get a boulder.
 std::string PropMeshName(const std::string& prop);
 
+// A rocket tower's two parts by stage 1-3: "rocket_tower_base_2", "rocket_tower_launcher_2".
+std::string RocketTowerBaseMeshName(int stage);
+std::string RocketTowerLauncherMeshName(int stage);
+
 // "warrior_default", "warrior_attack", "warrior_defense", "warrior_universal".
 std::string WarriorMeshName(int warriorType);
 
 // Every procedural mesh of the game, by the names the level data use: houses by game type,
 // kind and stage ("house_military_attack_2"), towers by stage ("tower_2"), the fortress,
 // resources, warriors (jelly cubes), each environment's obstacles ("obstacle_big_meadow") and
-// props, mines, wall elements, sheep, rockets, bullets and the ground.
+// props, mines, wall elements, sheep, rockets, bullets and the ground; rocket towers by part
+// and stage.
 // Owner-coloured parts are tinted; the rest keeps its own colours.
 void BuildGameMeshes(Engine::RenderLibrary& library);
 

@@ -11,6 +11,7 @@
 #include "engine/core/World.h"
 #include "engine/render/Camera.h"
 #include "engine/render/MeshRenderer.h"
+#include "engine/render/ParticleSystem.h"
 #include "engine/render/RenderFrame.h"
 #include "engine/render/RenderLibrary.h"
 #include "engine/ui/Canvas.h"
@@ -20,8 +21,10 @@
 #include "game/houses/House.h"
 #include "game/houses/HouseArt.h"
 #include "game/houses/Resource.h"
+#include "game/houses/RocketTowerArt.h"
 #include "game/levels/AuthoredComponents.h"
 #include "game/player/PlayerController.h"
+#include "game/warriors/CollisionCheckerInSphere.h"
 #include "game/warriors/WarriorBase.h"
 #include "game/ways/PathLine.h"
 #include "game/ways/WayPath.h"
@@ -134,6 +137,8 @@ void GameSceneDrawer::Collect(Engine::GameObject& object) {
             drawables_.environments.emplace_back(e);
         else if (auto* r = dynamic_cast<Engine::MeshRenderer*>(component))
             drawables_.renderers.emplace_back(r);
+        else if (auto* e = dynamic_cast<Engine::ParticleSystem*>(component))
+            drawables_.effects.emplace_back(e);
     }
     for (std::size_t i = 0; i < object.ChildCount(); ++i) Collect(object.Child(i));
 }
@@ -197,18 +202,7 @@ void GameSceneDrawer::Build(Engine::RenderFrame& frame) {
         frame.lines.push_back(std::move(ribbon));
     });
     ForEachLive(drawables_.paths, [&](Ways::WayPath& path) {
-        if (!path.GetGameObject().ActiveInHierarchy() || !path.IsExist() ||
-            path.LinePoints().size() < 2)
-            return;
-        ++counts_.rocketPaths;
-        Engine::LineRibbon ribbon;
-        ribbon.points.reserve(path.LinePoints().size());
-        // The arc is drawn on the ground under its flight, like a shadow of it.
-        for (const glm::vec3& p : path.LinePoints()) ribbon.points.push_back({p.x, 0.05f, p.z});
-        ribbon.color = DisplayColor(path.color);
-        ribbon.width = 0.22f;
-        ribbon.textureOffset = -time_ * 2.0f;
-        frame.lines.push_back(std::move(ribbon));
+        if (path.GetGameObject().ActiveInHierarchy() && path.IsExist()) DrawPath(path, frame);
     });
     ForEachLive(drawables_.obstacles, [&](Levels::ObstacleLook& obstacle) {
         if (!obstacle.GetGameObject().ActiveInHierarchy()) return;
@@ -223,6 +217,7 @@ void GameSceneDrawer::Build(Engine::RenderFrame& frame) {
             {t.Position() + kShadowShift, obstacle.IsBig() ? 1.6f : 1.0f, 0.45f});
     });
     DrawItems(frame);
+    DrawEffects(frame);
     ForEachLive(drawables_.renderers, [&](Engine::MeshRenderer& r) {
         if (!r.IsActiveAndEnabled()) return;
         int id = library_.MeshId(r.mesh);
@@ -251,7 +246,11 @@ void GameSceneDrawer::DrawBuilding(Houses::Building& building, Engine::RenderFra
     const Player::PlayerController* owner = building.OwnerPtr();
     glm::vec4 color =
         art && !art->material.empty() ? OwnerColorForMaterial(art->material) : OwnerColor(owner);
-    frame.AddMesh(mesh, t.LocalToWorldMatrix(), color);
+    const auto* rocketArt = art ? nullptr : building.GetComponent<Houses::RocketTowerArt>();
+    if (rocketArt && !rocketArt->material.empty())
+        color = OwnerColorForMaterial(rocketArt->material);
+    if (!rocketArt || !DrawRocketTower(*rocketArt, color, frame))
+        frame.AddMesh(mesh, t.LocalToWorldMatrix(), color);
     // A gold pile shows what is left of its stock; a taken piece shrinks before it goes.
     if (const auto* pile = dynamic_cast<const Houses::Resource*>(&building)) {
         const int piece = library_.MeshId(kGoldPieceMesh);
@@ -286,6 +285,76 @@ void GameSceneDrawer::DrawBuilding(Houses::Building& building, Engine::RenderFra
         if (Engine::GameObject* boost = house->spedUpParticle.Get();
             boost && boost->ActiveInHierarchy())
             DrawSpeedUp(p, frame);
+}
+
+bool GameSceneDrawer::DrawRocketTower(const Houses::RocketTowerArt& art, const glm::vec4& color,
+                                      Engine::RenderFrame& frame) {
+    bool drawn = false;
+    for (const auto& part : art.objectsMeshFilter) {
+        const Engine::GameObject* node = part.node.Get();
+        const int mesh = library_.MeshId(part.mesh);
+        if (!node || mesh < 0 || !node->ActiveInHierarchy()) continue;
+        frame.AddMesh(mesh, node->GetTransform().LocalToWorldMatrix(), color);
+        drawn = true;
+    }
+    return drawn;
+}
+
+void GameSceneDrawer::DrawPath(Ways::WayPath& path, Engine::RenderFrame& frame) {
+    const glm::vec4 color = DisplayColor(path.color);
+    if (path.LinePoints().size() >= 2) {
+        ++counts_.rocketPaths;
+        Engine::LineRibbon ribbon;
+        ribbon.points.reserve(path.LinePoints().size());
+        // The arc is drawn on the ground under its flight, like a shadow of it.
+        for (const glm::vec3& p : path.LinePoints()) ribbon.points.push_back({p.x, 0.05f, p.z});
+        ribbon.color = color;
+        ribbon.width = 0.22f;
+        ribbon.textureOffset = -time_ * 2.0f;
+        frame.lines.push_back(std::move(ribbon));
+    }
+    if (path.EndWayCircleShown()) {
+        // A ring on the ground as wide as the blast: what the rockets will hit.
+        const Warriors::CollisionCheckerInSphere* blast = path.destroyObjectsCollider.Get();
+        const float r = blast ? blast->sphereRadius : 1.0f;
+        const glm::vec3 c = path.EndWayCircle();
+        for (int i = 0; i < 16; ++i) {
+            const float a = static_cast<float>(i) * 0.3927f + time_ * 0.8f;
+            frame.particles.push_back(
+                {glm::vec3(c.x + std::cos(a) * r, 0.08f, c.z + std::sin(a) * r), 0.12f,
+                 glm::vec4(glm::vec3(color), 0.8f)});
+        }
+    }
+    const int rocketMesh = library_.MeshId(kRocketMesh);
+    for (const auto& ref : path.rocket) {
+        const Engine::GameObject* r = ref.Get();
+        if (!r || !r->ActiveInHierarchy()) continue;
+        ++counts_.rockets;
+        const Engine::Transform& t = r->GetTransform();
+        frame.AddMesh(rocketMesh, t.LocalToWorldMatrix(), color);
+        frame.shadows.push_back({glm::vec3(t.Position().x, 0.0f, t.Position().z), 0.3f, 0.3f});
+    }
+}
+
+void GameSceneDrawer::DrawEffects(Engine::RenderFrame& frame) {
+    ForEachLive(drawables_.effects, [&](Engine::ParticleSystem& effect) {
+        if (!effect.IsPlaying() || !effect.GetGameObject().ActiveInHierarchy()) return;
+        ++counts_.effects;
+        // A burst thrown out from the effect's place, shrinking and fading as it plays.
+        const float age = effect.Progress();
+        const glm::vec3 origin = effect.GetTransform().Position();
+        const float reach = age * effect.startSpeed * std::max(effect.duration, 0.05f);
+        glm::vec4 c = effect.startColor;
+        c.w *= 1.0f - age;
+        const int count = std::clamp(effect.burstCount, 0, 64);
+        for (int i = 0; i < count; ++i) {
+            const float a = static_cast<float>(i) * 6.2832f / static_cast<float>(count) + origin.x;
+            const float rise = 0.35f + 0.3f * static_cast<float>(i % 3);
+            const glm::vec3 dir(std::cos(a), rise, std::sin(a));
+            frame.particles.push_back(
+                {origin + dir * reach, effect.startSize * (1.0f - 0.6f * age), c});
+        }
+    });
 }
 
 void GameSceneDrawer::DrawWarrior(Warriors::WarriorBase& warrior, Engine::RenderFrame& frame) {

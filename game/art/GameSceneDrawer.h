@@ -13,6 +13,7 @@
 namespace Engine {
 class GameObject;
 class MeshRenderer;
+class ParticleSystem;
 class RenderLibrary;
 class World;
 struct RenderFrame;
@@ -21,6 +22,7 @@ namespace Game::Houses {
 class Building;
 class House;
 class HouseArt;
+class RocketTowerArt;
 }  // namespace Game::Houses
 namespace Game::Levels {
 class AuthoredBuilding;
@@ -71,6 +73,8 @@ public:
         int items = 0;  // mines, wall elements, sheep
         int props = 0;
         int rocketPaths = 0;
+        int rockets = 0;  // in flight
+        int effects = 0;  // particle systems playing
     };
     const Counts& LastCounts() const { return counts_; }
     // Scene walks so far: once per change in what exists, not once per frame.
@@ -102,10 +106,16 @@ private:
         std::vector<Engine::Ref<Levels::AuthoredSheepHerd>> herds;
         std::vector<Engine::Ref<Levels::AuthoredEnvironment>> environments;
         std::vector<Engine::Ref<Engine::MeshRenderer>> renderers;
+        std::vector<Engine::Ref<Engine::ParticleSystem>> effects;
     };
     void Walk();
     void Collect(Engine::GameObject& object);
     void DrawBuilding(Houses::Building& building, Engine::RenderFrame& frame, double now);
+    // The parts at their nodes (the launcher turned to its aim); false without art.
+    bool DrawRocketTower(const Houses::RocketTowerArt& art, const glm::vec4& color,
+                         Engine::RenderFrame& frame);
+    void DrawPath(Ways::WayPath& path, Engine::RenderFrame& frame);
+    void DrawEffects(Engine::RenderFrame& frame);
     void DrawWarrior(Warriors::WarriorBase& warrior, Engine::RenderFrame& frame);
     void DrawItems(Engine::RenderFrame& frame);
     void DrawProps(const Levels::AuthoredEnvironment* env, Engine::RenderFrame& frame);

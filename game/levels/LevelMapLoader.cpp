@@ -271,8 +271,11 @@ private:
                 RocketTowerFields rt;
                 rt.wayCreatingPoint = r.Vec3("wayCreatingPoint", rt.wayCreatingPoint);
                 rt.defaultDelayToShoot = r.RequiredFloat("defaultDelayToShoot", 0.01f, 600.0f);
+                // Above 0: a rocket each frame is no firing rhythm.
                 rt.coefficientShootByLevelUp =
-                    r.RequiredFloat("coefficientShootByLevelUp", 0.0f, 100.0f);
+                    r.RequiredFloat("coefficientShootByLevelUp", 0.01f, 100.0f);
+                rt.blastAttack = r.Int("blastAttack", rt.blastAttack, 0, kMaxLevel);
+                rt.blastRadius = r.Float("blastRadius", rt.blastRadius, 0.1f, 20.0f);
                 b.details = rt;
                 break;
             }

@@ -9,6 +9,7 @@
 #include "game/Layers.h"
 #include "game/houses/House.h"
 #include "game/houses/Resource.h"
+#include "game/houses/RocketTower.h"
 #include "game/houses/Tower.h"
 #include "game/levels/AuthoredComponents.h"
 #include "game/player/AiPlayerController.h"
@@ -102,6 +103,14 @@ void AddTower(Engine::GameObject& node, const BuildingRecord& record,
     if (Engine::Collider* select = tower.SelectCollider()) select->GetGameObject().SetTag("Tower");
 }
 
+// A rocket tower is tapped like a house: a press on it starts its path.
+void AddRocketTower(Engine::GameObject& node, const BuildingRecord& record,
+                    Player::PlayerController* owner) {
+    auto& tower = node.AddComponent<Houses::RocketTower>();
+    tower.ApplyRecord(record, owner);
+    PlaceOnLayers(tower);
+}
+
 }  // namespace
 
 void AttachBehaviours(Engine::GameObject& mapRoot) {
@@ -133,9 +142,11 @@ void AttachBehaviours(Engine::GameObject& mapRoot) {
             case Enums::BuildingsType::Tower:
                 AddTower(node, authored->data, owner);
                 break;
+            case Enums::BuildingsType::RocketTower:
+                AddRocketTower(node, authored->data, owner);
+                break;
             default:
-                // Rocket towers and the fortress keep their authored data until their
-                // behaviour exists.
+                // The fortress keeps its authored data until its behaviour exists.
                 break;
         }
     }

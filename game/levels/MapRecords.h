@@ -89,8 +89,10 @@ struct TowerFields {
 
 struct RocketTowerFields {
     glm::vec3 wayCreatingPoint{0.0f};
-    float defaultDelayToShoot = 0.0f;
-    float coefficientShootByLevelUp = 0.0f;
+    float defaultDelayToShoot = 3.0f;
+    float coefficientShootByLevelUp = 1.0f;
+    int blastAttack = 1;       // levels a rocket's blast takes off a building
+    float blastRadius = 1.5f;  // reach of the blast
 };
 
 struct FortessTowerRecord {

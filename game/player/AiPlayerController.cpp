@@ -248,7 +248,9 @@ void AiPlayerController::CreateWayFromRocketTower(Houses::SelectableBuilding& ro
     Ways::WayPath* path = waysPathFactory_->Spawn(anotherColor, &rocketTower, RocketMaterial());
     if (!path) return;
     Houses::Building* end = IsType(targetHouse, BuildingsType::Tower) ? nullptr : &targetHouse;
-    CreateWayPath(*path, end, glm::vec3(0.0f));
+    // The point is what the path aims at when no house re-aims it (a tower, a fortress): the
+    // target itself, not the middle of the map.
+    CreateWayPath(*path, end, targetHouse.WayPosition());
 }
 
 std::vector<Houses::SelectableBuilding*> AiPlayerController::GetCurrentHouses() const {

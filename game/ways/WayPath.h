@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -8,14 +9,21 @@
 
 #include "core/pools/GenericPool.h"
 #include "engine/core/Ref.h"
+#include "engine/tween/Tween.h"
 #include "game/ways/Way.h"
 
+namespace Engine {
+class BoxCollider;
+}
 namespace Game::Houses {
 class Building;
 class SelectableBuilding;
 }  // namespace Game::Houses
 namespace Game::Player {
 class PlayerController;
+}
+namespace Game::Warriors {
+class CollisionCheckerInSphere;
 }
 
 namespace Game::Ways {
@@ -38,12 +46,28 @@ public:
 };
 
 // A rocket tower's firing arc from the tower to a target point. The points are the drawn line
-// (first near the tower, last at the target) that a renderer reads.
+// (first near the tower, last at the target) that a renderer reads. Each shot flies one of its
+// rockets along the arc; where it lands, the blast hits what stands there on behalf of the
+// tower's owner at that moment.
 class WayPath : public Way {
 public:
+    using SoundSink = std::function<void(const std::string&)>;
+
+    // --- authored
+    std::vector<Engine::Ref<Engine::GameObject>> rocket;  // reused shot after shot
     float height = 2.0f;
-    float rocketMoveTime = 1.0f;
+    float rocketMoveTime = 1.0f;  // one flight; also the span the arc is sampled over
+    Engine::Ref<Engine::BoxCollider> wayCollider;  // flat, along the arc, for the eraser
+    Engine::Ref<Warriors::CollisionCheckerInSphere> destroyObjectsCollider;
+    // Two explosion effects used in turn (objects with a particle system that plays when
+    // they are activated).
+    std::vector<Engine::Ref<Engine::GameObject>> destroyRocketParticle;
     glm::vec4 color{1.0f};
+
+    // A model with rockets, two explosions, the blast and the eraser's collider as children,
+    // in the template scene.
+    static Engine::GameObject& BuildTemplate(Engine::World& world, const std::string& name,
+                                             int rockets = 4);
 
     // launcher: a component of the tower that implements IRocketLauncher.
     void OnSpawned(const glm::vec4& ownerColor, Engine::Component* launcher,
@@ -52,28 +76,46 @@ public:
 
     void UpdatePath(const glm::vec3& endPos, const glm::vec3& startPos);
     void WayPathCreated(Houses::Building* endHouse, const glm::vec3& endPos);
+    // One shot along the path.
+    void Attack();
     void DestroyWay() override;
     bool CheckWayPlayers(const Player::PlayerController* owner) const;
     bool CheckOwnerOfEnemyHouse() const;
     bool CheckHouseLevelOfEnemyHouse() const;
 
+    // The sound library's PlayFirst; optional.
+    void SetPlayFirst(SoundSink playFirst) { playFirst_ = std::move(playFirst); }
+
     bool IsExist() const { return pool_ != nullptr; }
     const std::vector<glm::vec3>& LinePoints() const { return line_; }
     const std::vector<glm::vec3>& EndWayPath() const { return endWayPath_; }
     bool EndWayCircleShown() const { return endWayCircleShown_; }
+    const glm::vec3& EndWayCircle() const { return endWayCircle_; }
     const std::string& RocketMaterial() const { return rocketMaterial_; }
+    Houses::Building* EndWayPathHouse() const { return endWayPathHouse_.Get(); }
+    // Rockets fired along the path since it was spawned.
+    int Launches() const { return launches_; }
 
 private:
     IRocketLauncher* Launcher() const;
+    Engine::GameObject& EmptyObject();
+    void Land(std::size_t index, const glm::vec3& startPosition);
+    void EndFlights();
+    void PlaceCollider();
 
     Engine::Ref<Engine::Component> curRocketTower_;
     Engine::Ref<Houses::Building> endWayPathHouse_;
+    Engine::Ref<Engine::GameObject> emptyObject_;
     std::vector<glm::vec3> line_;
     std::vector<glm::vec3> endWayPath_;
+    std::vector<Engine::Tween> flights_;  // by rocket
+    Engine::Tween createPathTween_;       // the arc's sampling jump
     std::string rocketMaterial_;
     glm::vec3 endWayCircle_{0.0f};
     bool endWayCircleShown_ = false;
     bool isPathCreating_ = false;
+    int launches_ = 0;
+    SoundSink playFirst_;
     WayPathPool* pool_ = nullptr;
 };
 
@@ -84,10 +126,14 @@ public:
     WayPath* Spawn(const glm::vec4& ownerColor, Engine::Component* launcher,
                    const std::string& rocketMaterial);
     void Despawn(WayPath& path);
+    // Handed to every path it spawns.
+    void SetPlayFirst(WayPath::SoundSink playFirst) { playFirst_ = std::move(playFirst); }
+    std::size_t NumActive() const { return pool_.NumActive(); }
 
 private:
     const Engine::GameObject& model_;
     MemoryPools::GenericPool<WayPath> pool_;
+    WayPath::SoundSink playFirst_;
 };
 
 }  // namespace Game::Ways

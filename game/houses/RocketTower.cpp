@@ -1,0 +1,353 @@
+#include "game/houses/RocketTower.h"
+
+#include <algorithm>
+#include <exception>
+
+#include "engine/core/World.h"
+#include "engine/physics/Collider.h"
+#include "engine/reactive/FrameWatch.h"
+#include "engine/render/ParticleSystem.h"
+#include "engine/tasks/Task.h"
+#include "engine/tasks/Waits.h"
+#include "engine/tween/TweenManager.h"
+#include "engine/util/Log.h"
+#include "game/houses/GameServices.h"
+#include "game/houses/RocketTowerArt.h"
+#include "game/levels/ILevelInfo.h"
+#include "game/levels/MapRecords.h"
+#include "game/player/PlayerController.h"
+#include "game/warriors/CollisionCheckerInSphere.h"
+#include "game/warriors/WarriorBase.h"
+
+namespace Game::Houses {
+
+struct FiringLoopAccess {
+    static float NextWait(RocketTower& tower) { return tower.NextWait(); }
+    static void Shoot(RocketTower& tower) { tower.Shoot(); }
+};
+
+namespace {
+
+Engine::GameObject& EffectChild(Engine::GameObject& parent, const char* name) {
+    if (Engine::Transform* t = parent.GetTransform().Find(name)) return t->GetGameObject();
+    Engine::GameObject& child = parent.GetWorld().CreateGameObject(name, &parent);
+    child.SetActive(false);
+    return child;
+}
+
+// Fires while the tower has its path; a wait is read when it begins, so a level change during
+// one shortens only the next.
+Engine::Flow FiringLoop(Engine::World& world, Engine::Ref<RocketTower> self,
+                        Engine::CancellationToken token) {
+    for (;;) {
+        RocketTower* tower = self.Get();
+        if (!tower || !tower->CreatedWaysPath()) co_return;
+        co_await Engine::Delay(world, FiringLoopAccess::NextWait(*tower), token);
+        tower = self.Get();
+        if (!tower || !tower->CreatedWaysPath()) co_return;
+        FiringLoopAccess::Shoot(*tower);
+    }
+}
+
+}  // namespace
+
+void RocketTower::ApplyRecord(const Levels::BuildingRecord& record,
+                              Player::PlayerController* owner) {
+    ApplyBuildingRecord(record, owner);
+    maxLevel = record.maxLevel;
+    startLevel = record.startLevel;
+    uiPositionStep = record.uiPositionStep;
+    Levels::RocketTowerFields fields;
+    if (const auto* f = std::get_if<Levels::RocketTowerFields>(&record.details)) fields = *f;
+    defaultDelayToShoot = fields.defaultDelayToShoot;
+    coefficientShootByLevelUp = fields.coefficientShootByLevelUp;
+    blastAttack = fields.blastAttack;
+    blastRadius = fields.blastRadius;
+    WayCreatingPointNode().SetLocalPosition(fields.wayCreatingPoint);
+
+    Engine::GameObject& go = GetGameObject();
+    onGameStartParticle.Reset(&EffectChild(go, "OnGameStartParticle"));
+    if (!rocketTowerArt) rocketTowerArt.Reset(&RocketTowerArt::Build(go));
+    if (!rocketShot) {
+        Engine::GameObject* launcher = rocketTowerArt->launcher.Get();
+        Engine::GameObject& parent = launcher ? *launcher : go;
+        Engine::GameObject& shot = EffectChild(parent, "RocketShot");
+        shot.GetTransform().SetLocalPosition(glm::vec3(0.0f, 0.0f, 0.6f));
+        auto& particles = shot.AddComponent<Engine::ParticleSystem>();
+        particles.duration = 0.35f;
+        particles.burstCount = 8;
+        particles.startSize = 0.16f;
+        particles.startColor = glm::vec4(0.85f, 0.85f, 0.8f, 1.0f);
+        particles.playOnEnable = true;
+        particles.disableOnStop = true;
+        rocketShot.Reset(&shot);
+    }
+}
+
+void RocketTower::Construct(IGameFlow& gameController, IGameSounds* soundsController,
+                            const Tolvek::TolvekGameConfig* gameConfig) {
+    gameController_ = &gameController;
+    soundsController_ = soundsController;
+    if (gameConfig) gameConfig_ = *gameConfig;
+}
+
+bool RocketTower::OwnerIs(Enums::PlayerType type) const {
+    const Player::PlayerController* owner = OwnerPtr();
+    return owner && owner->PlayerType() == type;
+}
+
+void RocketTower::PlaySound(const std::string& key) {
+    if (soundsController_) soundsController_->PlayMusicInGame(key);
+}
+
+void RocketTower::Awake() {
+    Building::Awake();
+    if (!rocketTowerArt)
+        rocketTowerArt.Reset(GetGameObject().GetComponentInChildren<RocketTowerArt>(true));
+    // Tapped like a house: a press on it starts a path.
+    if (Engine::Collider* select = SelectCollider()) select->GetGameObject().SetTag("House");
+
+    Player::PlayerController* initial = initialOwner.Get();
+    isFirstShootAvailable_ = true;
+    if (initial) {
+        debrisColor_ = initial->AnotherColor();
+        if (RocketTowerArt* art = rocketTowerArt.Get())
+            art->SetMaterial(initial->RocketTowerMaterial(), initial->AnotherColor());
+        if (initial->PlayerType() == Enums::PlayerType::Neutral &&
+            gameConfig_.level_capture_neutral_houses_to_win <= 0)
+            canBeIgnoredToWin = true;
+    }
+
+    owner_.SetValue(initialOwner);
+    availableWays_.SetValue(1);
+    freeWaysCount_.SetValue(1);
+
+    houseLevel_.SetValue(startLevel);
+    houseLevel_
+        .Subscribe([this](int level) {
+            houseLevelText_.SetValue(level < maxLevel ? std::to_string(level) : std::string("Max"));
+        })
+        .AddTo(*this);
+
+    Engine::WatchList& watches = GetWorld().Watches();
+    Engine::ObserveEveryValueChanged(
+        watches, [this] { return houseLevel_.Value(); }, [this](int level) { UpdateStage(level); },
+        this)
+        .AddTo(*this);
+    Engine::ObserveEveryValueChanged(
+        watches,
+        [this] { return std::make_pair(houseLevel_.Value(), houseLevel_.PreviousValue()); },
+        [this](const std::pair<int, int>& levels) {
+            if (levels.first / 10 < levels.second / 10) PlayDebris();
+        },
+        this)
+        .AddTo(*this);
+    if (IGameFlow* flow = gameController_)
+        Engine::ObserveEveryValueChanged(
+            watches, [flow] { return flow->Level().Value(); },
+            [this](Ways::ILevelInfo* level) {
+                if (level) OnLevelChanged(*level);
+            },
+            this)
+            .AddTo(*this);
+
+    if (initial) {
+        initial->SelectableBuildings.Add(Engine::Ref<SelectableBuilding>(this));
+        initial->Buildings.Add(Engine::Ref<Building>(this));
+    }
+    currentDelayToShoot_ = coefficientShootByLevelUp * 60.0f /
+                           (defaultDelayToShoot * static_cast<float>(houseLevel_.Value()) + 60.0f);
+}
+
+void RocketTower::OnLevelChanged(Ways::ILevelInfo& levelInfo) {
+    levelWatches_.Clear();
+    Engine::WatchList& watches = GetWorld().Watches();
+    Ways::ILevelInfo* info = &levelInfo;
+    levelWatches_.Add(Engine::ObserveEveryValueChanged(
+        watches, [info] { return info->State().Value(); },
+        [this](Enums::LevelState state) { OnLevelStateChanged(state); }, this));
+    levelWatches_.Add(Engine::ObserveEveryValueChanged(
+        watches, [this] { return owner_.Value(); },
+        [this](const OwnerRef& owner) {
+            if (auto* o = owner.Get()) OnOwnerChanged(*o);
+        },
+        this));
+}
+
+void RocketTower::OnLevelStateChanged(Enums::LevelState state) {
+    // The firing loop does not follow the state: a path fires until it is taken away.
+    gameStarted_ = state == Enums::LevelState::Started;
+    if (gameStarted_ && OwnerIs(Enums::PlayerType::Player))
+        if (auto* p = onGameStartParticle.Get()) p->SetActive(true);
+}
+
+void RocketTower::OnOwnerChanged(Player::PlayerController& newOwner) {
+    if (RocketTowerArt* art = rocketTowerArt.Get())
+        art->SetMaterial(newOwner.RocketTowerMaterial(), newOwner.AnotherColor());
+    debrisColor_ = newOwner.AnotherColor();
+}
+
+void RocketTower::UpdateStage(int level) {
+    const int stage = level <= 9 ? 1 : (level <= 29 ? 2 : 3);
+    if (stage != curStageUpLevel_) {
+        if (gameStarted_ && OwnerIs(Enums::PlayerType::Player))
+            PlaySound(stage > curStageUpLevel_ ? "HouseStageUp" : "HouseStageDown");
+        curStageUpLevel_ = stage;
+        if (RocketTowerArt* art = rocketTowerArt.Get())
+            art->UpdateHouseLevelArt(stage - 1, gameStarted_);
+        if (ForceUiUpdateAction().HasObservers()) ForceUiUpdateAction().OnNext();
+    }
+    currentDelayToShoot_ = coefficientShootByLevelUp * 60.0f /
+                           (defaultDelayToShoot * static_cast<float>(level) + 60.0f);
+}
+
+glm::vec3 RocketTower::WayCreatingPos() const {
+    return WayCreatingPointNode().Position();
+}
+
+void RocketTower::WatchToAim(const glm::vec3& watchAim) {
+    if (RocketTowerArt* art = rocketTowerArt.Get()) art->RotateToAim(watchAim);
+}
+
+void RocketTower::WayPathCreated(Ways::WayPath& wayPath) {
+    // One path a tower: a new one replaces the old, which would otherwise linger unowned.
+    if (Ways::WayPath* old = createdWaysPath_.Get(); old && old != &wayPath) old->DestroyWay();
+    StopFiring();
+    if (auto* blast = wayPath.destroyObjectsCollider.Get()) {
+        blast->attack = blastAttack;
+        blast->sphereRadius = blastRadius;
+    }
+    availableWays_.SetValue(0);
+    freeWaysCount_.SetValue(0);
+    createdWaysPath_.Reset(&wayPath);
+    isPathCreated_ = true;
+    isFirstShootAvailable_ = true;
+    StartFiring();
+}
+
+void RocketTower::WayPathDestroyed(Ways::WayPath& wayPath) {
+    if (createdWaysPath_.Get() != &wayPath) return;
+    StopFiring();
+    createdWaysPath_.Reset();
+    isPathCreated_ = false;
+    availableWays_.SetValue(1);
+    freeWaysCount_.SetValue(1);
+}
+
+void RocketTower::StartFiring() {
+    if (destroyed_) return;
+    attackCoroutine_.source = std::make_unique<Engine::CancellationTokenSource>();
+    FiringLoop(GetWorld(), Engine::Ref<RocketTower>(this), attackCoroutine_.source->Token());
+}
+
+void RocketTower::StopFiring() {
+    if (auto source = std::move(attackCoroutine_.source)) source->Cancel();
+}
+
+float RocketTower::NextWait() {
+    if (isFirstShootAvailable_) {
+        isFirstShootAvailable_ = false;
+        return defaultDelayToShoot * 0.5f;
+    }
+    return currentDelayToShoot_;
+}
+
+void RocketTower::Shoot() {
+    Ways::WayPath* path = createdWaysPath_.Get();
+    if (!path) return;
+    if (Engine::GameObject* shot = rocketShot.Get()) PlayEffect(*shot);
+    path->Attack();
+}
+
+void RocketTower::TryToDestroyLine() {
+    Ways::WayPath* path = createdWaysPath_.Get();
+    if (!path) return;
+    if (path->CheckOwnerOfEnemyHouse() ||
+        (path->CheckHouseLevelOfEnemyHouse() && GetWorld().GetRandom().Range(0, 2) == 0))
+        path->DestroyWay();
+}
+
+void RocketTower::OnTriggerEnter(Engine::Collider& other) {
+    try {
+        HandleContact(other);
+    } catch (const std::exception& e) {
+        Engine::Log::Error(e.what());
+    }
+}
+
+void RocketTower::HandleContact(Engine::Collider& other) {
+    if (destroyed_) return;
+    auto* warrior = other.GetGameObject().GetComponentInParent<Warriors::WarriorBase>();
+    if (!warrior) return;
+    Engine::Ref<Warriors::WarriorBase> keep(warrior);
+    if (warrior->Owner() == OwnerPtr()) {
+        const int level = houseLevel_.Value();
+        if (level + 1 == maxLevel && OwnerIs(Enums::PlayerType::Player)) PlaySound("HouseMaxLevel");
+        houseLevel_.SetValue(std::min(level + warrior->Defense(), maxLevel));
+    } else {
+        const Player::PlayerController* wo = warrior->Owner();
+        if (wo && wo->PlayerType() == Enums::PlayerType::Player &&
+            OwnerIs(Enums::PlayerType::Neutral))
+            PlaySound("HouseLevelDown");
+        Damage(*warrior);
+        if (RocketTowerArt* art = rocketTowerArt.Get()) art->NegativePunchAnimation();
+    }
+    if (auto* w = keep.Get()) w->Despawn();
+}
+
+void RocketTower::Damage(Warriors::WarriorBase& warrior) {
+    const int next = houseLevel_.Value() - warrior.Attack();
+    if (next >= 0) {
+        houseLevel_.SetValue(next);
+        return;
+    }
+    houseLevel_.SetValue(0);
+    if (Player::PlayerController* capturer = warrior.Owner()) SetNewOwner(*capturer);
+}
+
+void RocketTower::SetNewOwner(Player::PlayerController& newOwner) {
+    if (Ways::WayPath* path = createdWaysPath_.Get()) path->DestroyWay();
+    canBeIgnoredToWin = false;
+    if (Player::PlayerController* old = OwnerPtr()) {
+        old->SelectableBuildings.Remove(Engine::Ref<SelectableBuilding>(this));
+        old->Buildings.Remove(Engine::Ref<Building>(this));
+    }
+    owner_.SetValue(OwnerRef(&newOwner));
+    newOwner.SelectableBuildings.Add(Engine::Ref<SelectableBuilding>(this));
+    newOwner.Buildings.Add(Engine::Ref<Building>(this));
+    PlayCaptureSound();
+}
+
+void RocketTower::PlayCaptureSound() {
+    if (isCooldownToPlaySound_ || !gameStarted_) return;
+    isCooldownToPlaySound_ = true;
+    GetWorld().Tweens().DelayedCall(
+        3.0f, [this] { isCooldownToPlaySound_ = false; }, true, this);
+    if (OwnerIs(Enums::PlayerType::Player))
+        PlaySound("CaptureHouse");
+    else if (OwnerIs(Enums::PlayerType::AI))
+        PlaySound("EnemyCaptureHouse");
+}
+
+glm::vec2 RocketTower::UiPosition() const {
+    const RocketTowerArt* art = rocketTowerArt.Get();
+    float index = art ? static_cast<float>(art->CurrentLevelIndex()) : 0.0f;
+    return ProjectToCanvas(UiPositionNode().Position() + uiPositionStep * index);
+}
+
+Ways::Way* RocketTower::GetDefenseWay() {
+    return createdWaysPath_.Get();
+}
+
+void RocketTower::CleanPoolObjects() {
+    if (Ways::WayPath* path = createdWaysPath_.Get()) path->DestroyWay();
+}
+
+void RocketTower::OnDestroy() {
+    destroyed_ = true;
+    CleanPoolObjects();
+    StopFiring();
+    levelWatches_.Clear();
+}
+
+}  // namespace Game::Houses
