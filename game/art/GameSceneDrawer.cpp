@@ -14,6 +14,7 @@
 #include "engine/render/ParticleSystem.h"
 #include "engine/render/RenderFrame.h"
 #include "engine/render/RenderLibrary.h"
+#include "engine/render/TrailRenderer.h"
 #include "engine/ui/Canvas.h"
 #include "game/art/GameMeshes.h"
 #include "game/art/Palette.h"
@@ -139,6 +140,8 @@ void GameSceneDrawer::Collect(Engine::GameObject& object) {
             drawables_.renderers.emplace_back(r);
         else if (auto* e = dynamic_cast<Engine::ParticleSystem*>(component))
             drawables_.effects.emplace_back(e);
+        else if (auto* trail = dynamic_cast<Engine::TrailRenderer*>(component))
+            drawables_.trails.emplace_back(trail);
     }
     for (std::size_t i = 0; i < object.ChildCount(); ++i) Collect(object.Child(i));
 }
@@ -200,6 +203,12 @@ void GameSceneDrawer::Build(Engine::RenderFrame& frame) {
         ribbon.textureOffset = line.TextureOffset().x;
         ribbon.scrolling = line.IsMoveTextureLine();
         frame.lines.push_back(std::move(ribbon));
+    });
+    const double gameTime = world_.GetTime().GameTime();
+    ForEachLive(drawables_.trails, [&](Engine::TrailRenderer& trail) {
+        if (!trail.GetGameObject().ActiveInHierarchy() || !trail.Enabled()) return;
+        Engine::LineRibbon ribbon;
+        if (trail.Ribbon(ribbon, gameTime)) frame.lines.push_back(std::move(ribbon));
     });
     ForEachLive(drawables_.paths, [&](Ways::WayPath& path) {
         if (path.GetGameObject().ActiveInHierarchy() && path.IsExist()) DrawPath(path, frame);

@@ -14,6 +14,7 @@ namespace Engine {
 class GameObject;
 class MeshRenderer;
 class ParticleSystem;
+class TrailRenderer;
 class RenderLibrary;
 class World;
 struct RenderFrame;
@@ -107,6 +108,7 @@ private:
         std::vector<Engine::Ref<Levels::AuthoredEnvironment>> environments;
         std::vector<Engine::Ref<Engine::MeshRenderer>> renderers;
         std::vector<Engine::Ref<Engine::ParticleSystem>> effects;
+        std::vector<Engine::Ref<Engine::TrailRenderer>> trails;
     };
     void Walk();
     void Collect(Engine::GameObject& object);

@@ -6,6 +6,7 @@
 #include "engine/core/World.h"
 #include "engine/physics/Collider.h"
 #include "engine/render/MeshRenderer.h"
+#include "engine/render/TrailRenderer.h"
 #include "game/Layers.h"
 #include "game/art/GameMeshes.h"
 #include "game/player/PlayerController.h"
@@ -26,6 +27,9 @@ Engine::GameObject& BulletFly::BuildTemplate(Engine::GameObject& parent, float r
                              (1 << Layers::WayImpact) | (1 << Layers::Eraser) |
                              (1 << Layers::GameItem));
     root.AddComponent<BulletFly>();
+    auto& trail = root.AddComponent<Engine::TrailRenderer>();
+    trail.time = 0.18f;
+    trail.startWidth = radius * 0.9f;
     world.CreateGameObject("Mesh", &root).AddComponent<Engine::MeshRenderer>(Art::kBulletMesh);
     return root;
 }

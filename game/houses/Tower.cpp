@@ -9,6 +9,7 @@
 #include "engine/physics/Collider.h"
 #include "engine/reactive/FrameWatch.h"
 #include "engine/render/MeshRenderer.h"
+#include "engine/render/TrailRenderer.h"
 #include "engine/tween/TweenManager.h"
 #include "engine/util/Log.h"
 #include "game/Layers.h"
@@ -36,6 +37,8 @@ Engine::GameObject& EffectChild(Engine::GameObject& parent, const char* name) {
 void Recolor(Engine::GameObject& bullet, const glm::vec4& color) {
     if (auto* fly = bullet.GetComponent<BulletFly>())
         if (Engine::MeshRenderer* mesh = fly->Mesh()) mesh->color = color;
+    if (auto* trail = bullet.GetComponent<Engine::TrailRenderer>())
+        trail->color = glm::vec4(glm::vec3(color), 0.75f);
 }
 
 }  // namespace

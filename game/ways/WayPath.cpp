@@ -8,6 +8,7 @@
 #include "engine/core/World.h"
 #include "engine/physics/Collider.h"
 #include "engine/render/ParticleSystem.h"
+#include "engine/render/TrailRenderer.h"
 #include "engine/tween/TransformTweens.h"
 #include "game/Layers.h"
 #include "game/houses/Building.h"
@@ -32,6 +33,11 @@ Engine::GameObject& WayPath::BuildTemplate(Engine::World& world, const std::stri
     for (int i = 0; i < rockets; ++i) {
         Engine::GameObject& r = world.CreateGameObject("Rocket " + std::to_string(i), &root);
         r.SetActive(false);
+        // Smoke behind the rocket.
+        auto& trail = r.AddComponent<Engine::TrailRenderer>();
+        trail.time = 0.35f;
+        trail.startWidth = 0.22f;
+        trail.color = glm::vec4(1.0f, 0.9f, 0.75f, 0.7f);
         path.rocket.emplace_back(&r);
     }
     for (int i = 0; i < 2; ++i) {

@@ -339,6 +339,14 @@ TEST_F(RocketTowerTest, IsDrawnByStageAndOwnerWithItsLauncherOnTheAimAndItsRocke
 
     ASSERT_TRUE(driver.RunUntil([&] { return !instances(Game::Art::kRocketMesh).empty(); }, 60));
     EXPECT_EQ(drawer.LastCounts().rockets, 1);
+    // Smoke follows it in the line pass.
+    ASSERT_TRUE(driver.RunUntil(
+        [&] {
+            instances(Game::Art::kRocketMesh);
+            return std::any_of(frame.lines.begin(), frame.lines.end(),
+                               [](const Engine::LineRibbon& l) { return l.trail; });
+        },
+        20));
     ASSERT_TRUE(driver.RunUntil([&] { return instances(Game::Art::kRocketMesh).empty(); }, 60));
     EXPECT_GE(drawer.LastCounts().effects, 1) << "the explosion";
 
