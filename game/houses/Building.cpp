@@ -6,8 +6,10 @@
 
 #include "engine/core/World.h"
 #include "engine/physics/Collider.h"
+#include "engine/reactive/FrameWatch.h"
 #include "engine/render/Camera.h"
 #include "engine/tween/TweenManager.h"
+#include "game/houses/GameServices.h"
 #include "game/levels/MapRecords.h"
 #include "game/player/PlayerController.h"
 #include "game/ways/TriggerRelay.h"
@@ -184,6 +186,36 @@ glm::vec2 Building::ProjectToCanvas(const glm::vec3& worldPoint) const {
     float coefficient = std::min(w / 1080.0f, h / 1920.0f);
     if (!(coefficient > 0.0f)) return glm::vec2(0.0f);
     return glm::vec2(screen.x, screen.y) / coefficient;
+}
+
+void Building::WatchLevel(const int& maxLevel, IGameFlow* flow, std::function<void(int)> onLevel,
+                          std::function<void(Ways::ILevelInfo&)> onGameLevel) {
+    const int* max = &maxLevel;
+    houseLevel_
+        .Subscribe([this, max](int level) {
+            houseLevelText_.SetValue(level < *max ? std::to_string(level) : std::string("Max"));
+        })
+        .AddTo(*this);
+    Engine::WatchList& watches = GetWorld().Watches();
+    Engine::ObserveEveryValueChanged(
+        watches, [this] { return houseLevel_.Value(); }, std::move(onLevel), this)
+        .AddTo(*this);
+    Engine::ObserveEveryValueChanged(
+        watches,
+        [this] { return std::make_pair(houseLevel_.Value(), houseLevel_.PreviousValue()); },
+        [this](const std::pair<int, int>& levels) {
+            if (levels.first / 10 < levels.second / 10) PlayDebris();
+        },
+        this)
+        .AddTo(*this);
+    if (flow)
+        Engine::ObserveEveryValueChanged(
+            watches, [flow] { return flow->Level().Value(); },
+            [onGameLevel = std::move(onGameLevel)](Ways::ILevelInfo* level) {
+                if (level) onGameLevel(*level);
+            },
+            this)
+            .AddTo(*this);
 }
 
 }  // namespace Game::Houses

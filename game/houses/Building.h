@@ -21,6 +21,7 @@ namespace Game::Player {
 class PlayerController;
 }
 namespace Game::Ways {
+class ILevelInfo;
 class Way;
 class WayBase;
 }  // namespace Game::Ways
@@ -31,6 +32,10 @@ namespace Game::Levels {
 struct BuildingRecord;
 struct ColliderShape;
 }  // namespace Game::Levels
+
+namespace Game {
+class IGameFlow;
+}
 
 namespace Game::Houses {
 
@@ -133,6 +138,11 @@ protected:
 
     Engine::Transform& NodeNamed(const char* name) const;
     void PlayDebris() { ++debrisPlays_; }
+    // The watches every playing building sets up when it is made: the label follows the level
+    // ("Max" at maxLevel), onLevel gets each level change seen at a frame check, a fall into a
+    // lower ten plays the debris, and onGameLevel gets each new current level of flow.
+    void WatchLevel(const int& maxLevel, IGameFlow* flow, std::function<void(int)> onLevel,
+                    std::function<void(Ways::ILevelInfo&)> onGameLevel);
 
     Engine::ReactiveProperty<OwnerRef> owner_;
     Other::ExtendedReactiveProperty<int> houseLevel_;

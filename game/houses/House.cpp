@@ -107,33 +107,9 @@ void House::Awake() {
         .AddTo(*this);
 
     houseLevel_.SetValue(startLevel);
-    houseLevel_
-        .Subscribe([this](int level) {
-            houseLevelText_.SetValue(level < maxLevel ? std::to_string(level) : std::string("Max"));
-        })
-        .AddTo(*this);
-
-    Engine::WatchList& watches = GetWorld().Watches();
-    Engine::ObserveEveryValueChanged(
-        watches, [this] { return houseLevel_.Value(); },
-        [this](int level) { OnHouseLevelChanged(level); }, this)
-        .AddTo(*this);
-    Engine::ObserveEveryValueChanged(
-        watches,
-        [this] { return std::make_pair(houseLevel_.Value(), houseLevel_.PreviousValue()); },
-        [this](const std::pair<int, int>& levels) {
-            if (levels.first / 10 < levels.second / 10) PlayDebris();
-        },
-        this)
-        .AddTo(*this);
-    if (IGameFlow* flow = gameController_)
-        Engine::ObserveEveryValueChanged(
-            watches, [flow] { return flow->Level().Value(); },
-            [this](Ways::ILevelInfo* level) {
-                if (level) OnLevelChanged(*level);
-            },
-            this)
-            .AddTo(*this);
+    WatchLevel(
+        maxLevel, gameController_, [this](int level) { OnHouseLevelChanged(level); },
+        [this](Ways::ILevelInfo& level) { OnLevelChanged(level); });
 }
 
 void House::Start() {
