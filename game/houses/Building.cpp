@@ -12,6 +12,7 @@
 #include "game/houses/GameServices.h"
 #include "game/levels/MapRecords.h"
 #include "game/player/PlayerController.h"
+#include "game/warriors/WarriorBase.h"
 #include "game/ways/TriggerRelay.h"
 #include "game/ways/WayBase.h"
 
@@ -216,6 +217,38 @@ void Building::WatchLevel(const int& maxLevel, IGameFlow* flow, std::function<vo
             },
             this)
             .AddTo(*this);
+}
+
+bool Building::OwnerIs(Enums::PlayerType type) const {
+    const Player::PlayerController* owner = OwnerPtr();
+    return owner && owner->PlayerType() == type;
+}
+
+void Building::TakeWarrior(Engine::Collider& other, int maxLevel,
+                           const std::function<void()>& punch) {
+    if (destroyed_) return;
+    auto* warrior = other.GetGameObject().GetComponentInParent<Warriors::WarriorBase>();
+    if (!warrior) return;
+    Engine::Ref<Warriors::WarriorBase> keep(warrior);
+    if (warrior->Owner() == OwnerPtr()) {
+        const int level = houseLevel_.Value();
+        if (level + 1 == maxLevel && OwnerIs(Enums::PlayerType::Player)) PlaySound("HouseMaxLevel");
+        houseLevel_.SetValue(std::min(level + warrior->Defense(), maxLevel));
+    } else {
+        const Player::PlayerController* wo = warrior->Owner();
+        if (wo && wo->PlayerType() == Enums::PlayerType::Player &&
+            OwnerIs(Enums::PlayerType::Neutral))
+            PlaySound("HouseLevelDown");
+        Damage(*warrior);
+        if (punch) punch();
+    }
+    if (auto* w = keep.Get()) w->Despawn();
+}
+
+bool Building::LowerLevel(int attack) {
+    const int next = houseLevel_.Value() - attack;
+    houseLevel_.SetValue(std::max(next, 0));
+    return next < 0;
 }
 
 }  // namespace Game::Houses

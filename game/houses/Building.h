@@ -141,6 +141,14 @@ protected:
     // The watches every playing building sets up when it is made: the label follows the level
     // ("Max" at maxLevel), onLevel gets each level change seen at a frame check, a fall into a
     // lower ten plays the debris, and onGameLevel gets each new current level of flow.
+    bool OwnerIs(Enums::PlayerType type) const;
+    // Plays a sound key through the building's sound service; buildings without one play none.
+    virtual void PlaySound(const std::string& key) {}
+    // A warrior reaching a building that sends none of its own: an own one reinforces it up to
+    // maxLevel, any other one damages it (punch shows the hit); the warrior is gone either way.
+    void TakeWarrior(Engine::Collider& other, int maxLevel, const std::function<void()>& punch);
+    // Lowers the level by attack; true when that would take it below 0 (it stays at 0).
+    bool LowerLevel(int attack);
     void WatchLevel(const int& maxLevel, IGameFlow* flow, std::function<void(int)> onLevel,
                     std::function<void(Ways::ILevelInfo&)> onGameLevel);
 

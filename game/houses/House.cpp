@@ -69,11 +69,6 @@ void House::Construct(IGameFlow& gameController, IPoolContainer& poolContainer,
     if (gameConfig) gameConfig_ = *gameConfig;
 }
 
-bool House::OwnerIs(Enums::PlayerType type) const {
-    const Player::PlayerController* owner = OwnerPtr();
-    return owner && owner->PlayerType() == type;
-}
-
 void House::PlaySound(const std::string& key) {
     if (soundController_) soundController_->PlayMusicInGame(key);
 }

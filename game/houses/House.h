@@ -132,8 +132,7 @@ private:
     void HandleContact(Engine::Collider& other);
     void ShowInterOnCaptureHouse();
     void PlayCaptureSound();
-    void PlaySound(const std::string& key);
-    bool OwnerIs(Enums::PlayerType type) const;
+    void PlaySound(const std::string& key) override;
 
     IGameFlow* gameController_ = nullptr;
     IPoolContainer* poolContainer_ = nullptr;

@@ -91,11 +91,6 @@ void RocketTower::Construct(IGameFlow& gameController, IGameSounds* soundsContro
     if (gameConfig) gameConfig_ = *gameConfig;
 }
 
-bool RocketTower::OwnerIs(Enums::PlayerType type) const {
-    const Player::PlayerController* owner = OwnerPtr();
-    return owner && owner->PlayerType() == type;
-}
-
 void RocketTower::PlaySound(const std::string& key) {
     if (soundsController_) soundsController_->PlayMusicInGame(key);
 }
@@ -252,33 +247,14 @@ void RocketTower::OnTriggerEnter(Engine::Collider& other) {
 }
 
 void RocketTower::HandleContact(Engine::Collider& other) {
-    if (destroyed_) return;
-    auto* warrior = other.GetGameObject().GetComponentInParent<Warriors::WarriorBase>();
-    if (!warrior) return;
-    Engine::Ref<Warriors::WarriorBase> keep(warrior);
-    if (warrior->Owner() == OwnerPtr()) {
-        const int level = houseLevel_.Value();
-        if (level + 1 == maxLevel && OwnerIs(Enums::PlayerType::Player)) PlaySound("HouseMaxLevel");
-        houseLevel_.SetValue(std::min(level + warrior->Defense(), maxLevel));
-    } else {
-        const Player::PlayerController* wo = warrior->Owner();
-        if (wo && wo->PlayerType() == Enums::PlayerType::Player &&
-            OwnerIs(Enums::PlayerType::Neutral))
-            PlaySound("HouseLevelDown");
-        Damage(*warrior);
+    TakeWarrior(other, maxLevel, [this] {
         if (RocketTowerArt* art = rocketTowerArt.Get()) art->NegativePunchAnimation();
-    }
-    if (auto* w = keep.Get()) w->Despawn();
+    });
 }
 
 void RocketTower::Damage(Warriors::WarriorBase& warrior) {
-    const int next = houseLevel_.Value() - warrior.Attack();
-    if (next >= 0) {
-        houseLevel_.SetValue(next);
-        return;
-    }
-    houseLevel_.SetValue(0);
-    if (Player::PlayerController* capturer = warrior.Owner()) SetNewOwner(*capturer);
+    if (LowerLevel(warrior.Attack()))
+        if (Player::PlayerController* capturer = warrior.Owner()) SetNewOwner(*capturer);
 }
 
 void RocketTower::SetNewOwner(Player::PlayerController& newOwner) {

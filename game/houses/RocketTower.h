@@ -104,8 +104,7 @@ private:
     void Shoot();
     void HandleContact(Engine::Collider& other);
     void PlayCaptureSound();
-    void PlaySound(const std::string& key);
-    bool OwnerIs(Enums::PlayerType type) const;
+    void PlaySound(const std::string& key) override;
 
     IGameFlow* gameController_ = nullptr;
     IGameSounds* soundsController_ = nullptr;

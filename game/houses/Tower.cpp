@@ -93,11 +93,6 @@ void Tower::Construct(IGameFlow& gameController, IGameSounds* soundsController,
     if (gameConfig) gameConfig_ = *gameConfig;
 }
 
-bool Tower::OwnerIs(Enums::PlayerType type) const {
-    const Player::PlayerController* owner = OwnerPtr();
-    return owner && owner->PlayerType() == type;
-}
-
 void Tower::PlaySound(const std::string& key) {
     if (soundsController_) soundsController_->PlayMusicInGame(key);
 }
@@ -358,33 +353,14 @@ void Tower::OnTriggerEnter(Engine::Collider& other) {
 }
 
 void Tower::HandleContact(Engine::Collider& other) {
-    if (destroyed_) return;
-    auto* warrior = other.GetGameObject().GetComponentInParent<Warriors::WarriorBase>();
-    if (!warrior) return;
-    Engine::Ref<Warriors::WarriorBase> keep(warrior);
-    if (warrior->Owner() == OwnerPtr()) {
-        const int level = houseLevel_.Value();
-        if (level + 1 == maxLevel && OwnerIs(Enums::PlayerType::Player)) PlaySound("HouseMaxLevel");
-        houseLevel_.SetValue(std::min(level + warrior->Defense(), maxLevel));
-    } else {
-        const Player::PlayerController* wo = warrior->Owner();
-        if (wo && wo->PlayerType() == Enums::PlayerType::Player &&
-            OwnerIs(Enums::PlayerType::Neutral))
-            PlaySound("HouseLevelDown");
-        Damage(*warrior);
+    TakeWarrior(other, maxLevel, [this] {
         if (HouseArt* art = houseArt.Get()) art->NegativePunchAnimation();
-    }
-    if (auto* w = keep.Get()) w->Despawn();
+    });
 }
 
 void Tower::Damage(Warriors::WarriorBase& warrior) {
-    const int next = houseLevel_.Value() - warrior.Attack();
-    if (next >= 0) {
-        houseLevel_.SetValue(next);
-        return;
-    }
-    houseLevel_.SetValue(0);
-    if (Player::PlayerController* capturer = warrior.Owner()) SetNewOwner(*capturer);
+    if (LowerLevel(warrior.Attack()))
+        if (Player::PlayerController* capturer = warrior.Owner()) SetNewOwner(*capturer);
 }
 
 void Tower::SetNewOwner(Player::PlayerController& newOwner) {

@@ -109,8 +109,7 @@ private:
     void Untrack(const Warriors::WarriorBase* war);
     void HandleContact(Engine::Collider& other);
     void PlayCaptureSound();
-    void PlaySound(const std::string& key);
-    bool OwnerIs(Enums::PlayerType type) const;
+    void PlaySound(const std::string& key) override;
     float DistanceTo(const glm::vec3& point) const;
 
     IGameFlow* gameController_ = nullptr;
