@@ -114,7 +114,9 @@ void WarriorBase::SetStats(Enums::WarriorType type) {
 }
 
 void WarriorBase::FixedUpdate() {
-    if (!CanMove()) return;
+    // Only active warriors get here, and a dying one has its trigger off: what CanMove asks,
+    // without touching the collider on every step.
+    if (dying_) return;
     Engine::Transform& t = GetTransform();
     const Engine::Transform* parent = t.Parent();
     if (!parent) {
@@ -123,13 +125,15 @@ void WarriorBase::FixedUpdate() {
     }
     // Position() and SetPosition() by the same sums, but with the parent's inverse kept while
     // the parent (the pool's group object) stays where it is.
+    const std::uint32_t version = parent->Version();
     const glm::mat4& m = parent->LocalToWorldMatrix();
-    const glm::vec4 local = glm::translate(glm::mat4(1.0f), t.LocalPosition())[3];
-    const glm::vec3 pos(m[0] * local.x + m[1] * local.y + m[2] * local.z + m[3] * local.w);
-    if (m != parentMatrix_) {
-        parentMatrix_ = m;
+    if (parent != parentSeen_ || version != parentVersion_) {
+        parentSeen_ = parent;
+        parentVersion_ = version;
         parentInverse_ = glm::inverse(m);
     }
+    const glm::vec4 local = glm::translate(glm::mat4(1.0f), t.LocalPosition())[3];
+    const glm::vec3 pos(m[0] * local.x + m[1] * local.y + m[2] * local.z + m[3] * local.w);
     t.SetLocalPosition(glm::vec3(parentInverse_ * glm::vec4(StepTowardsEnd(pos), 1.0f)));
 }
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include <limits>
+#include <cstdint>
 #include <string>
 #include <vector>
 
@@ -143,7 +143,8 @@ private:
     bool canDetectDetectItems_ = true;
     bool isResourceMove_ = false;
     // The parent's world matrix the inverse was taken of; none at first.
-    glm::mat4 parentMatrix_{std::numeric_limits<float>::quiet_NaN()};
+    const Engine::Transform* parentSeen_ = nullptr;
+    std::uint32_t parentVersion_ = 0;
     glm::mat4 parentInverse_{1.0f};
     Engine::Subject<WarriorBase*> despawned_;
     Engine::Subject<std::string> playSound_;
