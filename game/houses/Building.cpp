@@ -10,6 +10,7 @@
 #include "engine/render/Camera.h"
 #include "engine/tween/TweenManager.h"
 #include "game/houses/GameServices.h"
+#include "game/levels/ILevelInfo.h"
 #include "game/levels/MapRecords.h"
 #include "game/player/PlayerController.h"
 #include "game/warriors/WarriorBase.h"
@@ -190,7 +191,8 @@ glm::vec2 Building::ProjectToCanvas(const glm::vec3& worldPoint) const {
 }
 
 void Building::WatchLevel(const int& maxLevel, IGameFlow* flow, std::function<void(int)> onLevel,
-                          std::function<void(Ways::ILevelInfo&)> onGameLevel) {
+                          std::function<void(Enums::LevelState)> onState,
+                          std::function<void(Player::PlayerController&)> onOwner) {
     const int* max = &maxLevel;
     houseLevel_
         .Subscribe([this, max](int level) {
@@ -209,14 +211,24 @@ void Building::WatchLevel(const int& maxLevel, IGameFlow* flow, std::function<vo
         },
         this)
         .AddTo(*this);
-    if (flow)
-        Engine::ObserveEveryValueChanged(
-            watches, [flow] { return flow->Level().Value(); },
-            [onGameLevel = std::move(onGameLevel)](Ways::ILevelInfo* level) {
-                if (level) onGameLevel(*level);
-            },
-            this)
-            .AddTo(*this);
+    if (!flow) return;
+    Engine::ObserveEveryValueChanged(
+        watches, [flow] { return flow->Level().Value(); },
+        [this, onState = std::move(onState), onOwner = std::move(onOwner)](Ways::ILevelInfo* info) {
+            if (!info) return;
+            levelWatches_.Clear();
+            Engine::WatchList& w = GetWorld().Watches();
+            levelWatches_.Add(Engine::ObserveEveryValueChanged(
+                w, [info] { return info->State().Value(); }, onState, this));
+            levelWatches_.Add(Engine::ObserveEveryValueChanged(
+                w, [this] { return owner_.Value(); },
+                [onOwner](const OwnerRef& owner) {
+                    if (auto* o = owner.Get()) onOwner(*o);
+                },
+                this));
+        },
+        this)
+        .AddTo(*this);
 }
 
 bool Building::OwnerIs(Enums::PlayerType type) const {

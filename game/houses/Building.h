@@ -138,9 +138,6 @@ protected:
 
     Engine::Transform& NodeNamed(const char* name) const;
     void PlayDebris() { ++debrisPlays_; }
-    // The watches every playing building sets up when it is made: the label follows the level
-    // ("Max" at maxLevel), onLevel gets each level change seen at a frame check, a fall into a
-    // lower ten plays the debris, and onGameLevel gets each new current level of flow.
     bool OwnerIs(Enums::PlayerType type) const;
     // Plays a sound key through the building's sound service; buildings without one play none.
     virtual void PlaySound(const std::string& key) {}
@@ -149,8 +146,13 @@ protected:
     void TakeWarrior(Engine::Collider& other, int maxLevel, const std::function<void()>& punch);
     // Lowers the level by attack; true when that would take it below 0 (it stays at 0).
     bool LowerLevel(int attack);
+    // The watches every playing building sets up when it is made: the label follows the level
+    // ("Max" at maxLevel), onLevel gets each level change seen at a frame check, a fall into a
+    // lower ten plays the debris; for each new current level of flow, onState gets its state
+    // and onOwner the owner (at once, then each change), both at frame checks.
     void WatchLevel(const int& maxLevel, IGameFlow* flow, std::function<void(int)> onLevel,
-                    std::function<void(Ways::ILevelInfo&)> onGameLevel);
+                    std::function<void(Enums::LevelState)> onState,
+                    std::function<void(Player::PlayerController&)> onOwner);
 
     Engine::ReactiveProperty<OwnerRef> owner_;
     Other::ExtendedReactiveProperty<int> houseLevel_;
@@ -158,6 +160,8 @@ protected:
     Engine::ReactiveCollection<WayRef> addedWays_;
     bool destroyed_ = false;
     glm::vec2 uiPositionDefault_{0.0f};
+    // The watches on the current level, made again for each new one.
+    Engine::CompositeDisposable levelWatches_;
 
 private:
     Engine::Subject<HouseAttackEvent> houseUnderAttack_;

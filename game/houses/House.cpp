@@ -104,7 +104,8 @@ void House::Awake() {
     houseLevel_.SetValue(startLevel);
     WatchLevel(
         maxLevel, gameController_, [this](int level) { OnHouseLevelChanged(level); },
-        [this](Ways::ILevelInfo& level) { OnLevelChanged(level); });
+        [this](Enums::LevelState state) { OnLevelStateChanged(state); },
+        [this](Player::PlayerController& o) { OnOwnerChanged(&o); });
 }
 
 void House::Start() {
@@ -112,21 +113,6 @@ void House::Start() {
         owner->SelectableBuildings.Add(Engine::Ref<SelectableBuilding>(this));
         owner->Buildings.Add(Engine::Ref<Building>(this));
     }
-}
-
-void House::OnLevelChanged(Ways::ILevelInfo& levelInfo) {
-    levelWatches_.Clear();
-    Engine::WatchList& watches = GetWorld().Watches();
-    Ways::ILevelInfo* info = &levelInfo;
-    levelWatches_.Add(Engine::ObserveEveryValueChanged(
-        watches, [info] { return info->State().Value(); },
-        [this](Enums::LevelState state) { OnLevelStateChanged(state); }, this));
-    levelWatches_.Add(Engine::ObserveEveryValueChanged(
-        watches, [this] { return owner_.Value(); },
-        [this](const OwnerRef& owner) {
-            if (auto* o = owner.Get()) OnOwnerChanged(o);
-        },
-        this));
 }
 
 void House::OnLevelStateChanged(Enums::LevelState state) {

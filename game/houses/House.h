@@ -117,7 +117,6 @@ private:
     };
 
     void ApplyArtMaterial(const Player::PlayerController* from);
-    void OnLevelChanged(Ways::ILevelInfo& levelInfo);
     void OnLevelStateChanged(Enums::LevelState state);
     void OnOwnerChanged(Player::PlayerController* newOwner);
     void OnHouseLevelChanged(int level);
@@ -147,7 +146,6 @@ private:
     bool gameStarted_ = false;
     bool isCooldownToPlaySound_ = false;
     Engine::Tween speedBoostDelay_;
-    Engine::CompositeDisposable levelWatches_;
     Engine::Subject<int> fromResource_;
 };
 

@@ -120,7 +120,8 @@ void RocketTower::Awake() {
     houseLevel_.SetValue(startLevel);
     WatchLevel(
         maxLevel, gameController_, [this](int level) { UpdateStage(level); },
-        [this](Ways::ILevelInfo& level) { OnLevelChanged(level); });
+        [this](Enums::LevelState state) { OnLevelStateChanged(state); },
+        [this](Player::PlayerController& o) { OnOwnerChanged(o); });
 
     if (initial) {
         initial->SelectableBuildings.Add(Engine::Ref<SelectableBuilding>(this));
@@ -128,21 +129,6 @@ void RocketTower::Awake() {
     }
     currentDelayToShoot_ = coefficientShootByLevelUp * 60.0f /
                            (defaultDelayToShoot * static_cast<float>(houseLevel_.Value()) + 60.0f);
-}
-
-void RocketTower::OnLevelChanged(Ways::ILevelInfo& levelInfo) {
-    levelWatches_.Clear();
-    Engine::WatchList& watches = GetWorld().Watches();
-    Ways::ILevelInfo* info = &levelInfo;
-    levelWatches_.Add(Engine::ObserveEveryValueChanged(
-        watches, [info] { return info->State().Value(); },
-        [this](Enums::LevelState state) { OnLevelStateChanged(state); }, this));
-    levelWatches_.Add(Engine::ObserveEveryValueChanged(
-        watches, [this] { return owner_.Value(); },
-        [this](const OwnerRef& owner) {
-            if (auto* o = owner.Get()) OnOwnerChanged(*o);
-        },
-        this));
 }
 
 void RocketTower::OnLevelStateChanged(Enums::LevelState state) {

@@ -93,7 +93,6 @@ private:
     };
     friend struct FiringLoopAccess;
 
-    void OnLevelChanged(Ways::ILevelInfo& levelInfo);
     void OnLevelStateChanged(Enums::LevelState state);
     void OnOwnerChanged(Player::PlayerController& newOwner);
     void UpdateStage(int level);
@@ -118,7 +117,6 @@ private:
     bool isPathCreated_ = false;
     bool isFirstShootAvailable_ = true;
     bool isCooldownToPlaySound_ = false;
-    Engine::CompositeDisposable levelWatches_;
 };
 
 }  // namespace Game::Houses

@@ -142,24 +142,10 @@ void Tower::Awake() {
     houseLevel_.SetValue(startLevel);
     WatchLevel(
         maxLevel, gameController_, [this](int level) { UpdateStage(level); },
-        [this](Ways::ILevelInfo& level) { OnLevelChanged(level); });
+        [this](Enums::LevelState state) { OnLevelStateChanged(state); },
+        [this](Player::PlayerController& o) { OnOwnerChanged(o); });
 
     if (initial) initial->Buildings.Add(Engine::Ref<Building>(this));
-}
-
-void Tower::OnLevelChanged(Ways::ILevelInfo& levelInfo) {
-    levelWatches_.Clear();
-    Engine::WatchList& watches = GetWorld().Watches();
-    Ways::ILevelInfo* info = &levelInfo;
-    levelWatches_.Add(Engine::ObserveEveryValueChanged(
-        watches, [info] { return info->State().Value(); },
-        [this](Enums::LevelState state) { OnLevelStateChanged(state); }, this));
-    levelWatches_.Add(Engine::ObserveEveryValueChanged(
-        watches, [this] { return owner_.Value(); },
-        [this](const OwnerRef& owner) {
-            if (auto* o = owner.Get()) OnOwnerChanged(*o);
-        },
-        this));
 }
 
 void Tower::OnLevelStateChanged(Enums::LevelState state) {

@@ -94,7 +94,6 @@ private:
         SubscriptionSlot despawned;
     };
 
-    void OnLevelChanged(Ways::ILevelInfo& levelInfo);
     void OnLevelStateChanged(Enums::LevelState state);
     void OnOwnerChanged(Player::PlayerController& newOwner);
     void UpdateStage(int level);
@@ -129,7 +128,6 @@ private:
     float curAttackRadius_ = 0.5f;
     bool gameStarted_ = false;
     bool isCooldownToPlaySound_ = false;
-    Engine::CompositeDisposable levelWatches_;
 };
 
 }  // namespace Game::Houses
