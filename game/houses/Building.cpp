@@ -21,36 +21,14 @@ namespace Game::Houses {
 
 namespace {
 
+// The authored centre places the node, like the way and spawn points: a house look's
+// hitColliderPos then moves the collider there instead of lifting it a second time.
 Engine::Collider& MakeCollider(Engine::GameObject& node, const Levels::ColliderShape& shape) {
-    using Kind = Levels::ColliderShape::Kind;
-    Engine::Collider* made = nullptr;
-    switch (shape.kind) {
-        case Kind::Sphere: {
-            auto& c = node.AddComponent<Engine::SphereCollider>();
-            c.SetRadius(shape.radius);
-            made = &c;
-            break;
-        }
-        case Kind::Box: {
-            auto& c = node.AddComponent<Engine::BoxCollider>();
-            c.SetSize(shape.size);
-            node.GetTransform().SetLocalEulerAngles(shape.rotation);
-            made = &c;
-            break;
-        }
-        case Kind::Capsule: {
-            auto& c = node.AddComponent<Engine::CapsuleCollider>();
-            c.SetRadius(shape.radius);
-            c.SetHeight(shape.height);
-            made = &c;
-            break;
-        }
-    }
-    // The authored centre places the node, like the way and spawn points: a house look's
-    // hitColliderPos then moves the collider there instead of lifting it a second time.
+    Engine::Collider& made = Building::AddShapeTrigger(node, shape);
+    if (shape.kind == Levels::ColliderShape::Kind::Box)
+        node.GetTransform().SetLocalEulerAngles(shape.rotation);
     node.GetTransform().SetLocalPosition(shape.center);
-    made->SetTrigger(true);
-    return *made;
+    return made;
 }
 
 const char* TagOf(Enums::BuildingsType type) {
@@ -63,6 +41,35 @@ const char* TagOf(Enums::BuildingsType type) {
 }
 
 }  // namespace
+
+Engine::Collider& Building::AddShapeTrigger(Engine::GameObject& node,
+                                            const Levels::ColliderShape& shape) {
+    using Kind = Levels::ColliderShape::Kind;
+    Engine::Collider* made = nullptr;
+    switch (shape.kind) {
+        case Kind::Sphere: {
+            auto& c = node.AddComponent<Engine::SphereCollider>();
+            c.SetRadius(shape.radius);
+            made = &c;
+            break;
+        }
+        case Kind::Box: {
+            auto& c = node.AddComponent<Engine::BoxCollider>();
+            c.SetSize(shape.size);
+            made = &c;
+            break;
+        }
+        case Kind::Capsule: {
+            auto& c = node.AddComponent<Engine::CapsuleCollider>();
+            c.SetRadius(shape.radius);
+            c.SetHeight(shape.height);
+            made = &c;
+            break;
+        }
+    }
+    made->SetTrigger(true);
+    return *made;
+}
 
 void Building::ApplyBuildingRecord(const Levels::BuildingRecord& record,
                                    Player::PlayerController* owner) {

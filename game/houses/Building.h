@@ -131,6 +131,10 @@ public:
     // How often the building asked its debris to play (the renderer plays the effect).
     int DebrisPlayCount() const { return debrisPlays_; }
 
+    // A trigger of the authored shape on node, where the node is (no centre or turn applied).
+    static Engine::Collider& AddShapeTrigger(Engine::GameObject& node,
+                                             const Levels::ColliderShape& shape);
+
 protected:
     // What a hostile warrior that reaches the building does to it.
     virtual void Damage(Warriors::WarriorBase& warrior) = 0;

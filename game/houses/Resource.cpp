@@ -29,34 +29,6 @@ glm::vec3 PilePosition(std::size_t index) {
     return glm::vec3(0.3f * std::cos(angle), height, 0.3f * std::sin(angle));
 }
 
-Engine::Collider& MakeTrigger(Engine::GameObject& node, const Levels::ColliderShape& shape) {
-    using Kind = Levels::ColliderShape::Kind;
-    Engine::Collider* made = nullptr;
-    switch (shape.kind) {
-        case Kind::Sphere: {
-            auto& c = node.AddComponent<Engine::SphereCollider>();
-            c.SetRadius(shape.radius);
-            made = &c;
-            break;
-        }
-        case Kind::Box: {
-            auto& c = node.AddComponent<Engine::BoxCollider>();
-            c.SetSize(shape.size);
-            made = &c;
-            break;
-        }
-        case Kind::Capsule: {
-            auto& c = node.AddComponent<Engine::CapsuleCollider>();
-            c.SetRadius(shape.radius);
-            c.SetHeight(shape.height);
-            made = &c;
-            break;
-        }
-    }
-    made->SetTrigger(true);
-    return *made;
-}
-
 }  // namespace
 
 void Resource::ApplyRecord(const Levels::BuildingRecord& record) {
@@ -94,7 +66,7 @@ void Resource::ApplyRecord(const Levels::BuildingRecord& record) {
     Engine::Transform& hit = NodeNamed("HitCollider");
     if (!contactTrigger_) {
         Engine::GameObject& node = world.CreateGameObject("ContactTrigger", &hit.GetGameObject());
-        contactTrigger_.Reset(&MakeTrigger(node, record.hitCollider));
+        contactTrigger_.Reset(&AddShapeTrigger(node, record.hitCollider));
         node.AddComponent<Ways::TriggerRelay>(*this);
     }
 }
