@@ -1,6 +1,6 @@
 #include "core/SplashLoader.h"
 
-#include "core/SignalBus.h"
+#include "support/SignalBus.h"
 #include "engine/core/Scene.h"
 #include "engine/core/World.h"
 #include "engine/tasks/Waits.h"

@@ -1,7 +1,7 @@
 #include "game/GameController.h"
 
-#include "core/MonoEventsBroadcaster.h"
-#include "core/SignalBus.h"
+#include "support/MonoEventsBroadcaster.h"
+#include "support/SignalBus.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/World.h"
 #include "engine/reactive/FrameWatch.h"

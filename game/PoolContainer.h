@@ -1,6 +1,6 @@
 #pragma once
 
-#include "core/pools/GenericPool.h"
+#include "support/pools/GenericPool.h"
 #include "engine/core/Ref.h"
 #include "game/Enums.h"
 #include "game/houses/GameServices.h"

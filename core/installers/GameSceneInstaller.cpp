@@ -1,6 +1,6 @@
 #include "core/installers/GameSceneInstaller.h"
 
-#include "core/MonoEventsBroadcaster.h"
+#include "support/MonoEventsBroadcaster.h"
 #include "core/installers/ProjectInstaller.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/World.h"

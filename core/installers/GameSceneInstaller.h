@@ -3,8 +3,8 @@
 #include <memory>
 #include <optional>
 
-#include "core/other/PoolableParticleSystem.h"
-#include "core/pools/GenericPool.h"
+#include "support/other/PoolableParticleSystem.h"
+#include "support/pools/GenericPool.h"
 #include "game/GameController.h"
 #include "game/PoolContainer.h"
 #include "game/levels/CustomLevelFactory.h"

@@ -1,6 +1,6 @@
 #include "core/installers/ProjectInstaller.h"
 
-#include "core/MonoEventsBroadcaster.h"
+#include "support/MonoEventsBroadcaster.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/World.h"
 #include "engine/resources/Resources.h"

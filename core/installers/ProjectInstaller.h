@@ -3,7 +3,7 @@
 #include <memory>
 
 #include "core/ApplicationController.h"
-#include "core/SignalBus.h"
+#include "support/SignalBus.h"
 #include "engine/core/Ref.h"
 #include "game/levels/PlayerDataProvider.h"
 #include "services/ServicesSettings.h"

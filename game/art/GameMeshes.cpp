@@ -329,24 +329,6 @@ Engine::Mesh Prop(const std::string& name) {
 
 }  // namespace
 
-std::string PropMeshName(const std::string& prop) {
-    return "prop_" + prop;
-}
-
-std::string RocketTowerBaseMeshName(int stage) {
-    return "rocket_tower_base_" + std::to_string(stage);
-}
-
-std::string RocketTowerLauncherMeshName(int stage) {
-    return "rocket_tower_launcher_" + std::to_string(stage);
-}
-
-std::string WarriorMeshName(int warriorType) {
-    static const char* kNames[] = {"warrior_default", "warrior_attack", "warrior_defense",
-                                   "warrior_universal"};
-    return warriorType >= 0 && warriorType < 4 ? kNames[warriorType] : kNames[0];
-}
-
 void BuildGameMeshes(Engine::RenderLibrary& library) {
     const std::pair<const char*, Style> styles[] = {
         {"military", Style::Military}, {"zombie", Style::Zombie}, {"ships", Style::Ships}};

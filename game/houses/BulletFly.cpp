@@ -8,7 +8,7 @@
 #include "engine/render/MeshRenderer.h"
 #include "engine/render/TrailRenderer.h"
 #include "game/Layers.h"
-#include "game/art/GameMeshes.h"
+#include "game/MeshNames.h"
 #include "game/player/PlayerController.h"
 #include "game/warriors/WarriorBase.h"
 
@@ -30,7 +30,8 @@ Engine::GameObject& BulletFly::BuildTemplate(Engine::GameObject& parent, float r
     auto& trail = root.AddComponent<Engine::TrailRenderer>();
     trail.time = 0.18f;
     trail.startWidth = radius * 0.9f;
-    world.CreateGameObject("Mesh", &root).AddComponent<Engine::MeshRenderer>(Art::kBulletMesh);
+    world.CreateGameObject("Mesh", &root)
+        .AddComponent<Engine::MeshRenderer>(MeshNames::kBulletMesh);
     return root;
 }
 

@@ -5,7 +5,7 @@
 
 #include <fmt/format.h>
 
-#include "core/pools/GenericPool.h"
+#include "support/pools/GenericPool.h"
 #include "engine/core/World.h"
 #include "engine/physics/Collider.h"
 #include "engine/reactive/FrameWatch.h"

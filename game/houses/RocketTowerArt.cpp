@@ -9,7 +9,7 @@
 
 #include "engine/core/World.h"
 #include "engine/render/ParticleSystem.h"
-#include "game/art/GameMeshes.h"
+#include "game/MeshNames.h"
 
 namespace Game::Houses {
 
@@ -57,8 +57,8 @@ RocketTowerArt& RocketTowerArt::Build(Engine::GameObject& tower) {
                              {Engine::Ref<Engine::GameObject>(&launcher), ""}};
     art.meshesByLevelHouse.clear();
     for (int stage = 1; stage <= kStages; ++stage) {
-        art.meshesByLevelHouse.push_back(Art::RocketTowerBaseMeshName(stage));
-        art.meshesByLevelHouse.push_back(Art::RocketTowerLauncherMeshName(stage));
+        art.meshesByLevelHouse.push_back(MeshNames::RocketTowerBaseMeshName(stage));
+        art.meshesByLevelHouse.push_back(MeshNames::RocketTowerLauncherMeshName(stage));
     }
     art.stageUpdateParticle.Reset(
         &Effect(tower, "StageUpdateParticle", glm::vec3(0.0f, 0.5f, 0.0f), 0.8f, 12, 2.2f));

@@ -1,6 +1,6 @@
 #include "game/levels/ChangedConstants.h"
 
-#include "core/other/InvariantDateTime.h"
+#include "support/other/InvariantDateTime.h"
 #include "engine/core/World.h"
 #include "engine/prefs/Preferences.h"
 #include "engine/util/Log.h"

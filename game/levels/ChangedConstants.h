@@ -5,7 +5,7 @@
 #include <string_view>
 #include <vector>
 
-#include "core/other/ReactiveProperties.h"
+#include "support/other/ReactiveProperties.h"
 #include "engine/core/Component.h"
 #include "engine/core/Ref.h"
 #include "engine/reactive/Subject.h"

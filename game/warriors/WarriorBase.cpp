@@ -5,7 +5,7 @@
 #include <glm/ext/matrix_transform.hpp>
 #include <glm/geometric.hpp>
 
-#include "core/pools/GenericPool.h"
+#include "support/pools/GenericPool.h"
 #include "engine/core/World.h"
 #include "engine/physics/Collider.h"
 #include "engine/tween/TransformTweens.h"

@@ -6,7 +6,7 @@
 #include <glm/vec3.hpp>
 #include <glm/vec4.hpp>
 
-#include "core/pools/GenericPool.h"
+#include "support/pools/GenericPool.h"
 #include "engine/core/Ref.h"
 #include "engine/reactive/Subject.h"
 #include "game/ways/Way.h"

@@ -4,7 +4,7 @@
 
 #include "app/cli/CheckMapsCommand.h"
 #include "tests/game/levels/MapFixtures.h"
-#include "tests/support/TempDir.h"
+#include "tests/fixtures/TempDir.h"
 
 using namespace Cli;
 

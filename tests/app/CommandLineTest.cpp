@@ -6,7 +6,7 @@
 #include "app/cli/CommandLine.h"
 #include "app/cli/CommandRegistry.h"
 #include "tests/game/levels/MapFixtures.h"
-#include "tests/support/TempDir.h"
+#include "tests/fixtures/TempDir.h"
 
 namespace {
 

@@ -4,7 +4,7 @@
 
 #include "app/cli/LevelsCommand.h"
 #include "services/config/TolvekGameConfig.h"
-#include "tests/support/TempDir.h"
+#include "tests/fixtures/TempDir.h"
 
 using namespace Cli;
 

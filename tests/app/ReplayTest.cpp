@@ -7,7 +7,7 @@
 #include "app/cli/CommandRegistry.h"
 #include "app/scenario/Replay.h"
 #include "app/scenario/ScenarioFile.h"
-#include "tests/support/TempDir.h"
+#include "tests/fixtures/TempDir.h"
 
 using namespace Scenario;
 

@@ -9,7 +9,7 @@
 #include "engine/core/World.h"
 #include "game/houses/Building.h"
 #include "game/levels/LevelController.h"
-#include "tests/support/TempDir.h"
+#include "tests/fixtures/TempDir.h"
 
 using namespace Scenario;
 

@@ -1,7 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "core/GameApp.h"
-#include "core/SignalBus.h"
+#include "support/SignalBus.h"
 #include "core/installers/GameSceneInstaller.h"
 #include "core/installers/ProjectInstaller.h"
 #include "engine/backend/headless/HeadlessDriver.h"

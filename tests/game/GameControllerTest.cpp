@@ -1,7 +1,7 @@
 #include <gtest/gtest.h>
 
-#include "core/MonoEventsBroadcaster.h"
-#include "core/SignalBus.h"
+#include "support/MonoEventsBroadcaster.h"
+#include "support/SignalBus.h"
 #include "engine/input/Input.h"
 #include "engine/prefs/Preferences.h"
 #include "engine/prefs/PreferencesStorage.h"

@@ -17,7 +17,7 @@
 #include "game/houses/House.h"
 #include "game/levels/ChangedConstants.h"
 #include "game/levels/LevelController.h"
-#include "tests/support/ComposedGame.h"
+#include "tests/fixtures/ComposedGame.h"
 #include "ui/windows/level/HouseUiLayer.h"
 #include "ui/windows/level/HouseUiView.h"
 #include "ui/windows/level/TextOnHouseController.h"

@@ -10,7 +10,7 @@
 #include "engine/prefs/FilePreferencesStorage.h"
 #include "engine/prefs/Preferences.h"
 #include "engine/util/Log.h"
-#include "tests/support/TempDir.h"
+#include "tests/fixtures/TempDir.h"
 
 using namespace Engine;
 

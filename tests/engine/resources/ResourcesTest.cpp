@@ -8,7 +8,7 @@
 #include "engine/resources/Resources.h"
 #include "engine/resources/ResourcesJson.h"
 #include "engine/util/Log.h"
-#include "tests/support/TempDir.h"
+#include "tests/fixtures/TempDir.h"
 
 using namespace Engine;
 

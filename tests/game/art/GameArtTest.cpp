@@ -26,7 +26,7 @@
 #include "game/levels/ChangedConstants.h"
 #include "game/levels/LevelController.h"
 #include "game/warriors/WarriorBase.h"
-#include "tests/support/ComposedGame.h"
+#include "tests/fixtures/ComposedGame.h"
 
 namespace Game::Art {
 namespace {

@@ -7,7 +7,7 @@
 
 #include <gtest/gtest.h>
 
-#include "core/pools/GenericPool.h"
+#include "support/pools/GenericPool.h"
 #include "engine/backend/headless/HeadlessDriver.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/World.h"

@@ -3,7 +3,7 @@
 #include <glm/geometric.hpp>
 
 #include "GameplayFixture.h"
-#include "core/pools/GenericPool.h"
+#include "support/pools/GenericPool.h"
 #include "engine/physics/Collider.h"
 #include "engine/render/RenderFrame.h"
 #include "engine/render/RenderLibrary.h"

@@ -10,7 +10,7 @@
 #include "game/levels/LevelView.h"
 #include "game/levels/LevelsContainer.h"
 #include "tests/game/levels/MapFixtures.h"
-#include "tests/support/TempDir.h"
+#include "tests/fixtures/TempDir.h"
 
 using namespace Game::Levels;
 using Engine::GameObject;

@@ -5,7 +5,7 @@
 #include <glm/vec2.hpp>
 
 #include "../houses/GameplayFixture.h"
-#include "core/MonoEventsBroadcaster.h"
+#include "support/MonoEventsBroadcaster.h"
 #include "engine/input/ScriptedInput.h"
 #include "engine/physics/Collider.h"
 #include "engine/render/Camera.h"

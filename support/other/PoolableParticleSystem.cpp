@@ -1,4 +1,4 @@
-#include "core/other/PoolableParticleSystem.h"
+#include "support/other/PoolableParticleSystem.h"
 
 #include <algorithm>
 

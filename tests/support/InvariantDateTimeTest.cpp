@@ -3,7 +3,7 @@
 #include <chrono>
 #include <string>
 
-#include "core/other/InvariantDateTime.h"
+#include "support/other/InvariantDateTime.h"
 
 namespace {
 

@@ -3,8 +3,8 @@
 #include <climits>
 #include <string>
 
-#include "core/other/Extensions.h"
-#include "core/other/StringExtensions.h"
+#include "support/other/Extensions.h"
+#include "support/other/StringExtensions.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Transform.h"
 #include "engine/core/World.h"

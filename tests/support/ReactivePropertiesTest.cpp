@@ -3,7 +3,7 @@
 #include <string>
 #include <vector>
 
-#include "core/other/ReactiveProperties.h"
+#include "support/other/ReactiveProperties.h"
 
 namespace {
 

@@ -1,4 +1,4 @@
-#include "core/other/ScreenSizeHelper.h"
+#include "support/other/ScreenSizeHelper.h"
 
 #include <algorithm>
 

@@ -1,4 +1,4 @@
-#include "core/other/CameraTransformMatrix.h"
+#include "support/other/CameraTransformMatrix.h"
 
 namespace Other {
 

@@ -1,6 +1,6 @@
 #include <gtest/gtest.h>
 
-#include "core/pools/GenericPool.h"
+#include "support/pools/GenericPool.h"
 #include "engine/util/Log.h"
 
 namespace Game::MemoryPools {

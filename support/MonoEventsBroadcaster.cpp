@@ -1,4 +1,4 @@
-#include "core/MonoEventsBroadcaster.h"
+#include "support/MonoEventsBroadcaster.h"
 
 #include "engine/core/World.h"
 #include "engine/input/Input.h"

@@ -1,4 +1,4 @@
-#include "core/other/Extensions.h"
+#include "support/other/Extensions.h"
 
 #include <bit>
 #include <cstdint>

@@ -1,4 +1,4 @@
-#include "core/other/InvariantDateTime.h"
+#include "support/other/InvariantDateTime.h"
 
 #include <cstdio>
 

@@ -3,7 +3,7 @@
 #include <string>
 #include <vector>
 
-#include "core/other/Json.h"
+#include "support/other/Json.h"
 
 namespace {
 

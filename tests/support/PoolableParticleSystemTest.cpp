@@ -1,6 +1,6 @@
 #include <gtest/gtest.h>
 
-#include "core/other/PoolableParticleSystem.h"
+#include "support/other/PoolableParticleSystem.h"
 #include "engine/backend/headless/HeadlessDriver.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/World.h"

@@ -1,7 +1,7 @@
 #include <gtest/gtest.h>
 
-#include "core/other/CameraTransformMatrix.h"
-#include "core/other/ScreenSizeHelper.h"
+#include "support/other/CameraTransformMatrix.h"
+#include "support/other/ScreenSizeHelper.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/World.h"
 #include "engine/input/Input.h"
