@@ -1,7 +1,8 @@
 # Plays every shipped map with the greedy bot and fails unless each seed is won; then plays the
 # maps in LOSE with no bot at all and fails unless each is lost (a computer side must attack).
 #   cmake -DMARCHLINES=<program> -DASSETS=<folder> [-DSEEDS=3] [-DSECONDS=300]
-#         [-DSKIP=<map;...>] [-DLOSE=<map;...>] -P SimMaps.cmake
+#         [-DMAPS=<map;...>] [-DSKIP=<map;...>] [-DLOSE=<map;...>] -P SimMaps.cmake
+# MAPS limits the run to those maps (ctest runs one map per test, side by side).
 # SECONDS is game time per run, so a stalled map fails quickly instead of timing the test out.
 cmake_policy(SET CMP0057 NEW)  # IN_LIST
 if(NOT MARCHLINES OR NOT ASSETS)
@@ -18,7 +19,7 @@ file(GLOB map_files ${ASSETS}/Levels/*.json)
 set(maps)
 foreach(file ${map_files})
   get_filename_component(map ${file} NAME_WE)
-  if(NOT map IN_LIST SKIP)
+  if(NOT map IN_LIST SKIP AND (NOT MAPS OR map IN_LIST MAPS))
     list(APPEND maps ${map})
   endif()
 endforeach()
@@ -47,7 +48,9 @@ foreach(map ${maps})
   play(greedy win "${map}")
 endforeach()
 foreach(map ${LOSE})
-  play(none lose "${map}")
+  if(NOT MAPS OR map IN_LIST MAPS)
+    play(none lose "${map}")
+  endif()
 endforeach()
 
 if(failed)

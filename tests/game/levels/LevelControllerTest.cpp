@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include "engine/tasks/TaskScheduler.h"
+
 #include "game/levels/LevelController.h"
 #include "game/levels/LevelView.h"
 #include "tests/game/houses/GameplayFixture.h"
@@ -116,11 +118,15 @@ TEST_F(LevelControllerTest, AlreadyWonMapWinsBeforeItStartsAndDisposeIsIdempoten
 
 TEST_F(LevelControllerTest, DisposingCancelsAPendingOutcome) {
     MakeHouse("mine", human, {0, 0, 0}, 5);
+    const std::size_t before = world.Tasks().PendingCount();
     auto lc = MakeLevel(0);
     Frames(1);
-    lc.reset();  // disposed while the 500 ms wait runs
+    ASSERT_GT(world.Tasks().PendingCount(), before);  // the 500 ms wait for the win is running
+    lc.reset();
+    // The wait ends with its level instead of firing into a disposed one.
+    EXPECT_EQ(world.Tasks().PendingCount(), before);
     Seconds(1.0);
-    SUCCEED();
+    EXPECT_EQ(world.Tasks().PendingCount(), before);
 }
 
 TEST_F(LevelControllerTest, PauseAndResumeRestoreTheState) {
