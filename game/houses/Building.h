@@ -85,9 +85,14 @@ public:
     }
     const Engine::ReactiveCollection<WayRef>& AddedWays() const { return addedWays_; }
 
-    Engine::Subject<HouseAttackEvent>& HouseUnderAttack() { return houseUnderAttack_; }
+    // Raised by OnHouseUnderAttack only.
+    Engine::Observable<HouseAttackEvent> HouseUnderAttack() const {
+        return houseUnderAttack_.AsObservable();
+    }
     // The label view listens: the anchor may have moved.
-    Engine::Subject<Engine::Unit>& ForceUiUpdateAction() { return forceUiUpdateAction_; }
+    Engine::Observable<Engine::Unit> ForceUiUpdateAction() const {
+        return forceUiUpdateAction_.AsObservable();
+    }
 
     // Lowers the level by damage, never below 0; never changes the owner.
     void GetDamage(int damage);
@@ -165,6 +170,10 @@ protected:
 
     Engine::Transform& NodeNamed(const char* name) const;
     void PlayDebris() { ++debrisPlays_; }
+    // Tells the label view that the anchor may have moved.
+    void ForceUiUpdate() {
+        if (forceUiUpdateAction_.HasObservers()) forceUiUpdateAction_.OnNext();
+    }
     bool OwnerIs(Enums::PlayerType type) const;
     // Plays a sound key through the building's sound service; buildings without one play none.
     virtual void PlaySound(const std::string& key) {}

@@ -162,7 +162,7 @@ void House::SetHouseParams(const Levels::HouseParams& params, const Engine::Game
     ApplyArtMaterial(initialOwner.Get());
     if (HouseArt* art = houseArt.Get()) art->ChangeMesh(params.meshesByLevelHouse);
     SetAvailableWays(houseLevel_.Value());
-    if (ForceUiUpdateAction().HasObservers()) ForceUiUpdateAction().OnNext();
+    ForceUiUpdate();
 }
 
 void House::OnHouseLevelChanged(int level) {
@@ -183,7 +183,7 @@ void House::SetAvailableWays(int level) {
     availableWays_.SetValue(stage);
     RecomputeFreeWays();
     if (HouseArt* art = houseArt.Get()) art->UpdateHouseLevelArt(stage - 1, gameStarted_);
-    if (ForceUiUpdateAction().HasObservers()) ForceUiUpdateAction().OnNext();
+    ForceUiUpdate();
 }
 
 void House::RecomputeFreeWays() {

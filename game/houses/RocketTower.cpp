@@ -149,7 +149,7 @@ void RocketTower::UpdateStage(int level) {
         curStageUpLevel_ = stage;
         if (RocketTowerArt* art = rocketTowerArt.Get())
             art->UpdateHouseLevelArt(stage - 1, gameStarted_);
-        if (ForceUiUpdateAction().HasObservers()) ForceUiUpdateAction().OnNext();
+        ForceUiUpdate();
     }
     currentDelayToShoot_ = coefficientShootByLevelUp * 60.0f /
                            (defaultDelayToShoot * static_cast<float>(level) + 60.0f);

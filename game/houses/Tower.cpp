@@ -176,7 +176,7 @@ void Tower::UpdateStage(int level) {
             PlaySound(stage > previous ? "HouseStageUp" : "HouseStageDown");
         availableWays_.SetValue(stage);
         if (HouseArt* art = houseArt.Get()) art->UpdateHouseLevelArt(stage - 1, gameStarted_);
-        if (ForceUiUpdateAction().HasObservers()) ForceUiUpdateAction().OnNext();
+        ForceUiUpdate();
         curAttackRadius_ =
             defaultAttackRadius + coefficientRadiusByLevelUp * static_cast<float>(stage - 1);
         ChangeDetectRadius(curAttackRadius_);
