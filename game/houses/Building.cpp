@@ -9,6 +9,7 @@
 #include "engine/reactive/FrameWatch.h"
 #include "engine/render/Camera.h"
 #include "engine/tween/TweenManager.h"
+#include "engine/util/Log.h"
 #include "game/houses/GameServices.h"
 #include "game/levels/ILevelInfo.h"
 #include "game/levels/MapRecords.h"
@@ -236,6 +237,47 @@ void Building::WatchLevel(const int& maxLevel, IGameFlow* flow, std::function<vo
         },
         this)
         .AddTo(*this);
+}
+
+void Building::SetNewOwner(Player::PlayerController& newOwner) {
+    canBeIgnoredToWin = false;
+    BeforeOwnerChange();
+    if (Player::PlayerController* old = OwnerPtr()) LeaveOwner(*old);
+    owner_.SetValue(OwnerRef(&newOwner));
+    JoinOwner(newOwner);
+    AfterOwnerChange(newOwner);
+    PlayCaptureSound();
+}
+
+void Building::JoinOwner(Player::PlayerController& owner) {
+    if (SelectableBuilding* selectable = AsSelectable())
+        owner.SelectableBuildings.Add(Engine::Ref<SelectableBuilding>(selectable));
+    owner.Buildings.Add(Engine::Ref<Building>(this));
+}
+
+void Building::LeaveOwner(Player::PlayerController& owner) {
+    if (SelectableBuilding* selectable = AsSelectable())
+        owner.SelectableBuildings.Remove(Engine::Ref<SelectableBuilding>(selectable));
+    owner.Buildings.Remove(Engine::Ref<Building>(this));
+}
+
+void Building::PlayCaptureSound() {
+    if (isCooldownToPlaySound_ || !CaptureSoundAllowed()) return;
+    isCooldownToPlaySound_ = true;
+    GetWorld().Tweens().DelayedCall(
+        3.0f, [this] { isCooldownToPlaySound_ = false; }, true, this);
+    if (OwnerIs(Enums::PlayerType::Player))
+        PlaySound("CaptureHouse");
+    else if (OwnerIs(Enums::PlayerType::AI))
+        PlaySound("EnemyCaptureHouse");
+}
+
+void Building::OnTriggerEnter(Engine::Collider& other) {
+    try {
+        HandleContact(other);
+    } catch (const std::exception& e) {
+        Engine::Log::Error(e.what());
+    }
 }
 
 bool Building::OwnerIs(Enums::PlayerType type) const {

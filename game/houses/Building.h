@@ -6,7 +6,6 @@
 #include <glm/vec2.hpp>
 #include <glm/vec3.hpp>
 
-#include "support/other/ReactiveProperties.h"
 #include "engine/core/Component.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Ref.h"
@@ -16,6 +15,7 @@
 #include "engine/reactive/Subject.h"
 #include "engine/tween/Tween.h"
 #include "game/Enums.h"
+#include "support/other/ReactiveProperties.h"
 
 namespace Game::Player {
 class PlayerController;
@@ -40,6 +40,7 @@ class IGameFlow;
 namespace Game::Houses {
 
 class Building;
+class SelectableBuilding;
 
 struct HouseAttackEvent {
     Building* building = nullptr;
@@ -84,9 +85,14 @@ public:
     }
     const Engine::ReactiveCollection<WayRef>& AddedWays() const { return addedWays_; }
 
-    Engine::Subject<HouseAttackEvent>& HouseUnderAttack() { return houseUnderAttack_; }
+    // Raised by OnHouseUnderAttack only.
+    Engine::Observable<HouseAttackEvent> HouseUnderAttack() const {
+        return houseUnderAttack_.AsObservable();
+    }
     // The label view listens: the anchor may have moved.
-    Engine::Subject<Engine::Unit>& ForceUiUpdateAction() { return forceUiUpdateAction_; }
+    Engine::Observable<Engine::Unit> ForceUiUpdateAction() const {
+        return forceUiUpdateAction_.AsObservable();
+    }
 
     // Lowers the level by damage, never below 0; never changes the owner.
     void GetDamage(int damage);
@@ -118,6 +124,17 @@ public:
     virtual void Select() {}
     virtual void Deselect() {}
 
+    // Changes hands, the same way for every kind: the kind lets go of what the old owner gave
+    // it, the building leaves the old owner's lists and joins the new one's, the kind takes
+    // up the new owner, and the capture sound plays.
+    void SetNewOwner(Player::PlayerController& newOwner);
+    // Null unless the building owns outgoing ways (houses, rocket towers).
+    virtual SelectableBuilding* AsSelectable() { return nullptr; }
+
+    // Every contact comes here; a fault in one kind's handling is logged, not thrown into
+    // the physics step.
+    void OnTriggerEnter(Engine::Collider& other) final;
+
     // Screen-canvas position (1080 x 1920 reference) of a world point seen by the main camera.
     glm::vec2 ProjectToCanvas(const glm::vec3& worldPoint) const;
 
@@ -138,10 +155,25 @@ public:
 protected:
     // What a hostile warrior that reaches the building does to it.
     virtual void Damage(Warriors::WarriorBase& warrior) = 0;
+    // What touching the building does, per kind.
+    virtual void HandleContact(Engine::Collider& other) {}
+    // The per-kind part of an owner change: before it (the owner is still the old one; a
+    // throw leaves the owner as it was) and after it.
+    virtual void BeforeOwnerChange() {}
+    virtual void AfterOwnerChange(Player::PlayerController& newOwner) {}
+    // Whether a capture sound may play now (towers stay quiet before the level starts).
+    virtual bool CaptureSoundAllowed() const { return true; }
+    // Puts the building in the owner's lists; leaving takes it out.
+    void JoinOwner(Player::PlayerController& owner);
+    void LeaveOwner(Player::PlayerController& owner);
     void Awake() override;
 
     Engine::Transform& NodeNamed(const char* name) const;
     void PlayDebris() { ++debrisPlays_; }
+    // Tells the label view that the anchor may have moved.
+    void ForceUiUpdate() {
+        if (forceUiUpdateAction_.HasObservers()) forceUiUpdateAction_.OnNext();
+    }
     bool OwnerIs(Enums::PlayerType type) const;
     // Plays a sound key through the building's sound service; buildings without one play none.
     virtual void PlaySound(const std::string& key) {}
@@ -163,6 +195,7 @@ protected:
     Engine::ReactiveProperty<std::string> houseLevelText_;
     Engine::ReactiveCollection<WayRef> addedWays_;
     bool destroyed_ = false;
+    bool gameStarted_ = false;
     glm::vec2 uiPositionDefault_{0.0f};
     // The watches on the current level, made again for each new one.
     Engine::CompositeDisposable levelWatches_;
@@ -172,8 +205,11 @@ private:
     Engine::Subject<Engine::Unit> forceUiUpdateAction_;
     Engine::Ref<Engine::Collider> selectCollider_;
     Engine::Ref<Engine::Collider> hitCollider_;
+    void PlayCaptureSound();
+
     ArmagedonLauncher armagedonLauncher_;
     int debrisPlays_ = 0;
+    bool isCooldownToPlaySound_ = false;
 };
 
 }  // namespace Game::Houses

@@ -5,7 +5,6 @@
 
 #include <fmt/format.h>
 
-#include "support/pools/GenericPool.h"
 #include "engine/core/World.h"
 #include "engine/physics/Collider.h"
 #include "engine/reactive/FrameWatch.h"
@@ -20,6 +19,7 @@
 #include "game/player/PlayerController.h"
 #include "game/warriors/WarriorBase.h"
 #include "game/ways/WayBase.h"
+#include "support/pools/GenericPool.h"
 
 namespace Game::Houses {
 
@@ -109,10 +109,7 @@ void House::Awake() {
 }
 
 void House::Start() {
-    if (Player::PlayerController* owner = OwnerPtr()) {
-        owner->SelectableBuildings.Add(Engine::Ref<SelectableBuilding>(this));
-        owner->Buildings.Add(Engine::Ref<Building>(this));
-    }
+    if (Player::PlayerController* owner = OwnerPtr()) JoinOwner(*owner);
 }
 
 void House::OnLevelStateChanged(Enums::LevelState state) {
@@ -165,7 +162,7 @@ void House::SetHouseParams(const Levels::HouseParams& params, const Engine::Game
     ApplyArtMaterial(initialOwner.Get());
     if (HouseArt* art = houseArt.Get()) art->ChangeMesh(params.meshesByLevelHouse);
     SetAvailableWays(houseLevel_.Value());
-    if (ForceUiUpdateAction().HasObservers()) ForceUiUpdateAction().OnNext();
+    ForceUiUpdate();
 }
 
 void House::OnHouseLevelChanged(int level) {
@@ -186,7 +183,7 @@ void House::SetAvailableWays(int level) {
     availableWays_.SetValue(stage);
     RecomputeFreeWays();
     if (HouseArt* art = houseArt.Get()) art->UpdateHouseLevelArt(stage - 1, gameStarted_);
-    if (ForceUiUpdateAction().HasObservers()) ForceUiUpdateAction().OnNext();
+    ForceUiUpdate();
 }
 
 void House::RecomputeFreeWays() {
@@ -258,14 +255,6 @@ void House::SendWarrior(Ways::WayBase& way, Enums::WarriorType type) {
     spawnedWarriors_.push_back(std::move(entry));
 }
 
-void House::OnTriggerEnter(Engine::Collider& other) {
-    try {
-        HandleContact(other);
-    } catch (const std::exception& e) {
-        Engine::Log::Error(e.what());
-    }
-}
-
 void House::HandleContact(Engine::Collider& other) {
     if (destroyed_) return;
     if (other.CompareTag("Warrior")) {
@@ -327,8 +316,7 @@ std::vector<Ways::WayBase*> House::GetAddedWays() const {
     return out;
 }
 
-void House::SetNewOwner(Player::PlayerController& newOwner) {
-    canBeIgnoredToWin = false;
+void House::BeforeOwnerChange() {
     for (Ways::WayBase* way : GetAddedWays()) way->DestroyWayFrom(*this);
     if (addedWays_.Count() != 0)
         throw std::logic_error(fmt::format("Ways haven't been destroyed. House - {}", Name()));
@@ -336,31 +324,13 @@ void House::SetNewOwner(Player::PlayerController& newOwner) {
     for (const Spawned& s : spawnedWarriors_) living.push_back(s.warrior);
     for (auto& w : living)
         if (auto* warrior = w.Get()) warrior->Kill();
-
-    if (Player::PlayerController* old = OwnerPtr()) {
-        old->SelectableBuildings.Remove(Engine::Ref<SelectableBuilding>(this));
-        old->Buildings.Remove(Engine::Ref<Building>(this));
-    }
-    owner_.SetValue(OwnerRef(&newOwner));
-    newOwner.SelectableBuildings.Add(Engine::Ref<SelectableBuilding>(this));
-    newOwner.Buildings.Add(Engine::Ref<Building>(this));
-    if (gameStarted_) {
-        if (SpeedUpActive()) ActivateSpeedUpParticle(true, true);
-        if (newOwner.PlayerType() == Enums::PlayerType::Player && AdAvailableOnLevel())
-            ShowInterOnCaptureHouse();
-    }
-    PlayCaptureSound();
 }
 
-void House::PlayCaptureSound() {
-    if (isCooldownToPlaySound_) return;
-    isCooldownToPlaySound_ = true;
-    GetWorld().Tweens().DelayedCall(
-        3.0f, [this] { isCooldownToPlaySound_ = false; }, true, this);
-    if (OwnerIs(Enums::PlayerType::Player))
-        PlaySound("CaptureHouse");
-    else if (OwnerIs(Enums::PlayerType::AI))
-        PlaySound("EnemyCaptureHouse");
+void House::AfterOwnerChange(Player::PlayerController& newOwner) {
+    if (!gameStarted_) return;
+    if (SpeedUpActive()) ActivateSpeedUpParticle(true, true);
+    if (newOwner.PlayerType() == Enums::PlayerType::Player && AdAvailableOnLevel())
+        ShowInterOnCaptureHouse();
 }
 
 void House::ShowInterOnCaptureHouse() {

@@ -69,9 +69,6 @@ public:
     void ActivateSpeedUpParticle(bool canActivate, bool withDelay);
     void DisableParamsToTutorHouse() { isTutorHouse_.SetValue(false); }
     std::vector<Ways::WayBase*> GetAddedWays() const;
-    // Changes hands: cuts every way, kills its warriors. Throws std::logic_error when a way
-    // stays registered.
-    void SetNewOwner(Player::PlayerController& newOwner);
     void DespawnAllWarriors();
 
     Enums::WarriorType SpawnedWarrior() const { return spawnedWarrior; }
@@ -100,10 +97,13 @@ public:
     const glm::vec4& DebrisColor() const { return debrisColor_; }
     const Tolvek::TolvekGameConfig& GameConfig() const { return gameConfig_; }
 
-    void OnTriggerEnter(Engine::Collider& other) override;
-
 protected:
     void Damage(Warriors::WarriorBase& warrior) override;
+    void HandleContact(Engine::Collider& other) override;
+    // A capture cuts every way and kills the house's warriors; throws std::logic_error when a
+    // way stays registered.
+    void BeforeOwnerChange() override;
+    void AfterOwnerChange(Player::PlayerController& newOwner) override;
     void Awake() override;
     void Start() override;
     void Update() override;
@@ -128,9 +128,7 @@ private:
     void StopGrowTimer() { growing_ = false; }
     void SendWarrior(Ways::WayBase& way, Enums::WarriorType type);
     void Reinforce(Warriors::WarriorBase& warrior);
-    void HandleContact(Engine::Collider& other);
     void ShowInterOnCaptureHouse();
-    void PlayCaptureSound();
     void PlaySound(const std::string& key) override;
 
     IGameFlow* gameController_ = nullptr;
@@ -143,8 +141,6 @@ private:
     float spawnWarriorCoefficient_ = 1.0f;
     float growTime_ = 3.8f;
     glm::vec4 debrisColor_{1.0f};
-    bool gameStarted_ = false;
-    bool isCooldownToPlaySound_ = false;
     Engine::Tween speedBoostDelay_;
     Engine::Subject<int> fromResource_;
 };

@@ -87,7 +87,7 @@ glm::vec2 Resource::UiPosition() const {
     return ProjectToCanvas(UiPositionNode().Position());
 }
 
-void Resource::OnTriggerEnter(Engine::Collider& other) {
+void Resource::HandleContact(Engine::Collider& other) {
     if (!other.CompareTag("Warrior")) return;
     auto* warrior = other.GetGameObject().GetComponentInParent<Warriors::WarriorBase>();
     // Only warriors bound for this pile load here, and each only once on its trip.

@@ -41,9 +41,8 @@ public:
     // Warriors that loaded here and are not home yet.
     std::size_t CarryingWarriorCount() const { return spawnedWarriors_.size(); }
 
-    void OnTriggerEnter(Engine::Collider& other) override;
-
 protected:
+    void HandleContact(Engine::Collider& other) override;
     // Loads the warrior with up to its carrying amount; an emptied pile switches off.
     void Damage(Warriors::WarriorBase& warrior) override;
     void Awake() override;

@@ -123,10 +123,7 @@ void RocketTower::Awake() {
         [this](Enums::LevelState state) { OnLevelStateChanged(state); },
         [this](Player::PlayerController& o) { OnOwnerChanged(o); });
 
-    if (initial) {
-        initial->SelectableBuildings.Add(Engine::Ref<SelectableBuilding>(this));
-        initial->Buildings.Add(Engine::Ref<Building>(this));
-    }
+    if (initial) JoinOwner(*initial);
     currentDelayToShoot_ = coefficientShootByLevelUp * 60.0f /
                            (defaultDelayToShoot * static_cast<float>(houseLevel_.Value()) + 60.0f);
 }
@@ -152,7 +149,7 @@ void RocketTower::UpdateStage(int level) {
         curStageUpLevel_ = stage;
         if (RocketTowerArt* art = rocketTowerArt.Get())
             art->UpdateHouseLevelArt(stage - 1, gameStarted_);
-        if (ForceUiUpdateAction().HasObservers()) ForceUiUpdateAction().OnNext();
+        ForceUiUpdate();
     }
     currentDelayToShoot_ = coefficientShootByLevelUp * 60.0f /
                            (defaultDelayToShoot * static_cast<float>(level) + 60.0f);
@@ -224,14 +221,6 @@ void RocketTower::TryToDestroyLine() {
         path->DestroyWay();
 }
 
-void RocketTower::OnTriggerEnter(Engine::Collider& other) {
-    try {
-        HandleContact(other);
-    } catch (const std::exception& e) {
-        Engine::Log::Error(e.what());
-    }
-}
-
 void RocketTower::HandleContact(Engine::Collider& other) {
     TakeWarrior(other, maxLevel, [this] {
         if (RocketTowerArt* art = rocketTowerArt.Get()) art->NegativePunchAnimation();
@@ -241,30 +230,6 @@ void RocketTower::HandleContact(Engine::Collider& other) {
 void RocketTower::Damage(Warriors::WarriorBase& warrior) {
     if (LowerLevel(warrior.Attack()))
         if (Player::PlayerController* capturer = warrior.Owner()) SetNewOwner(*capturer);
-}
-
-void RocketTower::SetNewOwner(Player::PlayerController& newOwner) {
-    if (Ways::WayPath* path = createdWaysPath_.Get()) path->DestroyWay();
-    canBeIgnoredToWin = false;
-    if (Player::PlayerController* old = OwnerPtr()) {
-        old->SelectableBuildings.Remove(Engine::Ref<SelectableBuilding>(this));
-        old->Buildings.Remove(Engine::Ref<Building>(this));
-    }
-    owner_.SetValue(OwnerRef(&newOwner));
-    newOwner.SelectableBuildings.Add(Engine::Ref<SelectableBuilding>(this));
-    newOwner.Buildings.Add(Engine::Ref<Building>(this));
-    PlayCaptureSound();
-}
-
-void RocketTower::PlayCaptureSound() {
-    if (isCooldownToPlaySound_ || !gameStarted_) return;
-    isCooldownToPlaySound_ = true;
-    GetWorld().Tweens().DelayedCall(
-        3.0f, [this] { isCooldownToPlaySound_ = false; }, true, this);
-    if (OwnerIs(Enums::PlayerType::Player))
-        PlaySound("CaptureHouse");
-    else if (OwnerIs(Enums::PlayerType::AI))
-        PlaySound("EnemyCaptureHouse");
 }
 
 glm::vec2 RocketTower::UiPosition() const {

@@ -58,9 +58,6 @@ public:
     // coin toss, when the target is down below level 3.
     void TryToDestroyLine() override;
 
-    // Changes hands: the path goes, the level stays where it is (0 after a capture).
-    void SetNewOwner(Player::PlayerController& newOwner);
-
     bool IsPathCreated() const { return isPathCreated_; }
     Ways::WayPath* CreatedWaysPath() const { return createdWaysPath_.Get(); }
     float CurrentDelayToShoot() const { return currentDelayToShoot_; }
@@ -76,10 +73,12 @@ public:
     void Select() override {}
     void Deselect() override {}
 
-    void OnTriggerEnter(Engine::Collider& other) override;
-
 protected:
     void Damage(Warriors::WarriorBase& warrior) override;
+    void HandleContact(Engine::Collider& other) override;
+    // A capture takes the path away; the level stays where it is (0 after a capture).
+    void BeforeOwnerChange() override { CleanPoolObjects(); }
+    bool CaptureSoundAllowed() const override { return gameStarted_; }
     void Awake() override;
     void OnDestroy() override;
 
@@ -101,8 +100,6 @@ private:
     // Seconds until the next rocket; the first of a path waits half the default delay.
     float NextWait();
     void Shoot();
-    void HandleContact(Engine::Collider& other);
-    void PlayCaptureSound();
     void PlaySound(const std::string& key) override;
 
     IGameFlow* gameController_ = nullptr;
@@ -113,10 +110,8 @@ private:
     glm::vec4 debrisColor_{1.0f};
     float currentDelayToShoot_ = 1.0f;
     int curStageUpLevel_ = 0;
-    bool gameStarted_ = false;
     bool isPathCreated_ = false;
     bool isFirstShootAvailable_ = true;
-    bool isCooldownToPlaySound_ = false;
 };
 
 }  // namespace Game::Houses

@@ -22,6 +22,8 @@ public:
     // The first own way that is not an attack way, or nullptr.
     virtual Ways::Way* GetDefenseWay() = 0;
 
+    SelectableBuilding* AsSelectable() final { return this; }
+
 protected:
     Engine::ReactiveProperty<bool> isTutorHouse_;
     Engine::ReactiveProperty<int> freeWaysCount_;

@@ -145,7 +145,7 @@ void Tower::Awake() {
         [this](Enums::LevelState state) { OnLevelStateChanged(state); },
         [this](Player::PlayerController& o) { OnOwnerChanged(o); });
 
-    if (initial) initial->Buildings.Add(Engine::Ref<Building>(this));
+    if (initial) JoinOwner(*initial);
 }
 
 void Tower::OnLevelStateChanged(Enums::LevelState state) {
@@ -176,7 +176,7 @@ void Tower::UpdateStage(int level) {
             PlaySound(stage > previous ? "HouseStageUp" : "HouseStageDown");
         availableWays_.SetValue(stage);
         if (HouseArt* art = houseArt.Get()) art->UpdateHouseLevelArt(stage - 1, gameStarted_);
-        if (ForceUiUpdateAction().HasObservers()) ForceUiUpdateAction().OnNext();
+        ForceUiUpdate();
         curAttackRadius_ =
             defaultAttackRadius + coefficientRadiusByLevelUp * static_cast<float>(stage - 1);
         ChangeDetectRadius(curAttackRadius_);
@@ -330,14 +330,6 @@ std::vector<House*> Tower::HousesInRadius() const {
     return out;
 }
 
-void Tower::OnTriggerEnter(Engine::Collider& other) {
-    try {
-        HandleContact(other);
-    } catch (const std::exception& e) {
-        Engine::Log::Error(e.what());
-    }
-}
-
 void Tower::HandleContact(Engine::Collider& other) {
     TakeWarrior(other, maxLevel, [this] {
         if (HouseArt* art = houseArt.Get()) art->NegativePunchAnimation();
@@ -347,26 +339,6 @@ void Tower::HandleContact(Engine::Collider& other) {
 void Tower::Damage(Warriors::WarriorBase& warrior) {
     if (LowerLevel(warrior.Attack()))
         if (Player::PlayerController* capturer = warrior.Owner()) SetNewOwner(*capturer);
-}
-
-void Tower::SetNewOwner(Player::PlayerController& newOwner) {
-    canBeIgnoredToWin = false;
-    if (Player::PlayerController* old = OwnerPtr())
-        old->Buildings.Remove(Engine::Ref<Building>(this));
-    owner_.SetValue(OwnerRef(&newOwner));
-    newOwner.Buildings.Add(Engine::Ref<Building>(this));
-    PlayCaptureSound();
-}
-
-void Tower::PlayCaptureSound() {
-    if (isCooldownToPlaySound_ || !gameStarted_) return;
-    isCooldownToPlaySound_ = true;
-    GetWorld().Tweens().DelayedCall(
-        3.0f, [this] { isCooldownToPlaySound_ = false; }, true, this);
-    if (OwnerIs(Enums::PlayerType::Player))
-        PlaySound("CaptureHouse");
-    else if (OwnerIs(Enums::PlayerType::AI))
-        PlaySound("EnemyCaptureHouse");
 }
 
 glm::vec2 Tower::UiPosition() const {

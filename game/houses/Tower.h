@@ -59,8 +59,6 @@ public:
     void RemoveWarrior(Warriors::WarriorBase& war);
     void SetHouseInRadius(House& house);
     void RemoveHouseInRadius(House& house);
-    // Changes hands; the level stays where it is (0 after a capture).
-    void SetNewOwner(Player::PlayerController& newOwner);
 
     // The stage, 1-3 (0 before the first level check).
     const Engine::ReadOnlyReactiveProperty<int>& AvailableWays() const { return availableWays_; }
@@ -80,10 +78,10 @@ public:
     void Select() override;
     void Deselect() override;
 
-    void OnTriggerEnter(Engine::Collider& other) override;
-
 protected:
     void Damage(Warriors::WarriorBase& warrior) override;
+    void HandleContact(Engine::Collider& other) override;
+    bool CaptureSoundAllowed() const override { return gameStarted_; }
     void Awake() override;
     void Update() override;
     void OnDestroy() override;
@@ -106,8 +104,6 @@ private:
     void RestartCooldown();
     void StopCooldown() { cooling_ = false; }
     void Untrack(const Warriors::WarriorBase* war);
-    void HandleContact(Engine::Collider& other);
-    void PlayCaptureSound();
     void PlaySound(const std::string& key) override;
     float DistanceTo(const glm::vec3& point) const;
 
@@ -126,8 +122,6 @@ private:
     float cooldownLeft_ = 0.0f;
     float curAttackDelay_ = 2.0f;
     float curAttackRadius_ = 0.5f;
-    bool gameStarted_ = false;
-    bool isCooldownToPlaySound_ = false;
 };
 
 }  // namespace Game::Houses

@@ -14,12 +14,7 @@ class JoinsOwner : public Base {
 protected:
     void Start() override {
         this->owner_.SetValue(this->initialOwner);
-        if (Game::Player::PlayerController* owner = this->OwnerPtr()) {
-            if (auto* selectable = dynamic_cast<Game::Houses::SelectableBuilding*>(this))
-                owner->SelectableBuildings.Add(
-                    Engine::Ref<Game::Houses::SelectableBuilding>(selectable));
-            owner->Buildings.Add(Engine::Ref<Game::Houses::Building>(this));
-        }
+        if (Game::Player::PlayerController* owner = this->OwnerPtr()) this->JoinOwner(*owner);
     }
     void Damage(WarriorBase&) override {}
 };
