@@ -1,5 +1,7 @@
 # Plays every recording in DIR back with the marchlines command and fails if any hash differs.
-#   cmake -DMARCHLINES=<program> -DDIR=<folder> [-DASSETS=<folder>] -P PlayAll.cmake
+#   cmake -DMARCHLINES=<program> -DDIR=<folder> [-DASSETS=<folder>]
+#         [-DEMULATOR=<runner> [-DEMULATOR_ARG=<flag>]] -P PlayAll.cmake
+# EMULATOR runs a program that is not native (node for the WebAssembly build).
 if(NOT MARCHLINES OR NOT DIR)
   message(FATAL_ERROR "PlayAll.cmake needs -DMARCHLINES=<program> and -DDIR=<folder>")
 endif()
@@ -17,7 +19,7 @@ endif()
 set(failed)
 foreach(replay ${replays})
   get_filename_component(name ${replay} NAME)
-  execute_process(COMMAND ${MARCHLINES} ${assets_args} replay play ${replay}
+  execute_process(COMMAND ${EMULATOR} ${EMULATOR_ARG} ${MARCHLINES} ${assets_args} replay play ${replay}
     RESULT_VARIABLE status OUTPUT_VARIABLE out ERROR_VARIABLE err)
   if(status EQUAL 0)
     message(STATUS "passed ${name}")
