@@ -110,7 +110,8 @@ bool Inside(UiShape shape, vec2 p) {
         }
         case UiShape::Speaker:
             return InBox(p, {-0.6f, 0.0f}, {0.18f, 0.26f}) ||
-                   InPolygon(p, {{-0.45f, 0.26f}, {0.0f, 0.68f}, {0.0f, -0.68f}, {-0.45f, -0.26f}}) ||
+                   InPolygon(p,
+                             {{-0.45f, 0.26f}, {0.0f, 0.68f}, {0.0f, -0.68f}, {-0.45f, -0.26f}}) ||
                    InArc(p, {0.0f, 0.0f}, 0.3f, 0.42f, 0.0f, 0.85f) ||
                    InArc(p, {0.0f, 0.0f}, 0.56f, 0.68f, 0.0f, 0.85f);
         case UiShape::Note: {
@@ -238,8 +239,8 @@ std::vector<uint8_t> UiAtlas::Build() {
     for (int cell = 0; cell < kCells; ++cell) {
         for (int y = -1; y <= kCell; ++y)
             for (int x = -1; x <= kCell; ++x)
-                centre[static_cast<std::size_t>((y + 1) * kPad + x + 1)] =
-                    CellCoverage(cell, at(static_cast<float>(x) + 0.5f, static_cast<float>(y) + 0.5f));
+                centre[static_cast<std::size_t>((y + 1) * kPad + x + 1)] = CellCoverage(
+                    cell, at(static_cast<float>(x) + 0.5f, static_cast<float>(y) + 0.5f));
         int cx = (cell % kColumns) * kCell, cy = (cell / kColumns) * kCell;
         for (int y = 0; y < kCell; ++y)
             for (int x = 0; x < kCell; ++x) {
@@ -256,9 +257,9 @@ std::vector<uint8_t> UiAtlas::Build() {
                     float sum = 0.0f;
                     for (int sy = 0; sy < kSamples; ++sy)
                         for (int sx = 0; sx < kSamples; ++sx)
-                            sum += CellCoverage(
-                                cell, at(static_cast<float>(x) + (sx + 0.5f) / kSamples,
-                                         static_cast<float>(y) + (sy + 0.5f) / kSamples));
+                            sum += CellCoverage(cell,
+                                                at(static_cast<float>(x) + (sx + 0.5f) / kSamples,
+                                                   static_cast<float>(y) + (sy + 0.5f) / kSamples));
                     value = sum / (kSamples * kSamples);
                 }
                 pixels[static_cast<std::size_t>(cy + y) * kSize +

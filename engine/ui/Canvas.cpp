@@ -84,8 +84,8 @@ Graphic* Canvas::Raycast(glm::vec2 canvasPoint) const {
         if (!state.blocksRaycasts) return;
         // A small button still takes a finger-sized tap around it.
         const Button* button = o.GetComponent<Button>();
-        bool onButton = button && button->IsActiveAndEnabled() &&
-                        button->HitRect().Contains(canvasPoint);
+        bool onButton =
+            button && button->IsActiveAndEnabled() && button->HitRect().Contains(canvasPoint);
         for (Graphic* g : o.GetComponents<Graphic>())
             if (g->raycastTarget && g->IsActiveAndEnabled() &&
                 (onButton || g->Rect().Contains(canvasPoint)))

@@ -17,7 +17,8 @@ std::vector<UiBox> RowLayout::Split(const UiBox& box, std::span<const float> wei
             w[i] = weights[i];
             ++shown;
         }
-    float available = std::max(0.0f, box.Size().x - gap * static_cast<float>(shown ? shown - 1 : 0));
+    float available =
+        std::max(0.0f, box.Size().x - gap * static_cast<float>(shown ? shown - 1 : 0));
     std::vector<float> width(n, 0.0f);
     if (shown > 0) {
         minWidth = std::max(0.0f, minWidth);
@@ -32,8 +33,10 @@ std::vector<UiBox> RowLayout::Split(const UiBox& box, std::span<const float> wei
                 changed = false;
                 float free = available, total = 0.0f;
                 for (std::size_t i = 0; i < n; ++i) {
-                    if (pinned[i]) free -= minWidth;
-                    else total += w[i];
+                    if (pinned[i])
+                        free -= minWidth;
+                    else
+                        total += w[i];
                 }
                 for (std::size_t i = 0; i < n; ++i) {
                     if (w[i] <= 0.0f) continue;

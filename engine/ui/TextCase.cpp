@@ -31,34 +31,62 @@ char32_t SimpleUpper(char32_t c) {
     // Greek
     if (c >= 0x3B1 && c <= 0x3CB && c != 0x3C2) return c - 0x20;
     switch (c) {
-        case 0x3C2: return 0x3A3;  // final sigma
-        case 0x345: return 0x399;  // ypogegrammeni
-        case 0x3AC: return 0x386;
-        case 0x3AD: return 0x388;
-        case 0x3AE: return 0x389;
-        case 0x3AF: return 0x38A;
-        case 0x3CC: return 0x38C;
-        case 0x3CD: return 0x38E;
-        case 0x3CE: return 0x38F;
-        case 0x3D0: return 0x392;
-        case 0x3D1: return 0x398;
-        case 0x3D5: return 0x3A6;
-        case 0x3D6: return 0x3A0;
-        case 0x3D7: return 0x3CF;
-        case 0x3F0: return 0x39A;
-        case 0x3F1: return 0x3A1;
-        case 0x3F2: return 0x3F9;
-        case 0x3F3: return 0x37F;
-        case 0x3F5: return 0x395;
-        case 0x3F8: return 0x3F7;
-        case 0x3FB: return 0x3FA;
-        case 0x371: return 0x370;
-        case 0x373: return 0x372;
-        case 0x377: return 0x376;
-        case 0x37B: return 0x3FD;
-        case 0x37C: return 0x3FE;
-        case 0x37D: return 0x3FF;
-        default: break;
+        case 0x3C2:
+            return 0x3A3;  // final sigma
+        case 0x345:
+            return 0x399;  // ypogegrammeni
+        case 0x3AC:
+            return 0x386;
+        case 0x3AD:
+            return 0x388;
+        case 0x3AE:
+            return 0x389;
+        case 0x3AF:
+            return 0x38A;
+        case 0x3CC:
+            return 0x38C;
+        case 0x3CD:
+            return 0x38E;
+        case 0x3CE:
+            return 0x38F;
+        case 0x3D0:
+            return 0x392;
+        case 0x3D1:
+            return 0x398;
+        case 0x3D5:
+            return 0x3A6;
+        case 0x3D6:
+            return 0x3A0;
+        case 0x3D7:
+            return 0x3CF;
+        case 0x3F0:
+            return 0x39A;
+        case 0x3F1:
+            return 0x3A1;
+        case 0x3F2:
+            return 0x3F9;
+        case 0x3F3:
+            return 0x37F;
+        case 0x3F5:
+            return 0x395;
+        case 0x3F8:
+            return 0x3F7;
+        case 0x3FB:
+            return 0x3FA;
+        case 0x371:
+            return 0x370;
+        case 0x373:
+            return 0x372;
+        case 0x377:
+            return 0x376;
+        case 0x37B:
+            return 0x3FD;
+        case 0x37C:
+            return 0x3FE;
+        case 0x37D:
+            return 0x3FF;
+        default:
+            break;
     }
     if (InPairRun(c, 0x3D8, 0x3EF)) return c - 1;
     // Cyrillic
@@ -76,11 +104,16 @@ char32_t SimpleUpper(char32_t c) {
 std::u32string ToUpper(char32_t c) {
     // The expanding mappings of these blocks.
     switch (c) {
-        case 0xDF: return U"SS";
-        case 0x149: return U"\u02BCN";
-        case 0x390: return U"\u0399\u0308\u0301";
-        case 0x3B0: return U"\u03A5\u0308\u0301";
-        default: return std::u32string(1, SimpleUpper(c));
+        case 0xDF:
+            return U"SS";
+        case 0x149:
+            return U"\u02BCN";
+        case 0x390:
+            return U"\u0399\u0308\u0301";
+        case 0x3B0:
+            return U"\u03A5\u0308\u0301";
+        default:
+            return std::u32string(1, SimpleUpper(c));
     }
 }
 

@@ -36,8 +36,8 @@ void UiParticles::Burst(const Confetti& settings) {
 void UiParticles::Fly(const Flight& settings) {
     Random& random = UiRandom::Stream();
     glm::vec2 line = settings.to - settings.from;
-    glm::vec2 normal = glm::length(line) > 0.0f ? glm::normalize(glm::vec2(-line.y, line.x))
-                                                : glm::vec2(0.0f);
+    glm::vec2 normal =
+        glm::length(line) > 0.0f ? glm::normalize(glm::vec2(-line.y, line.x)) : glm::vec2(0.0f);
     for (int i = 0; i < settings.count; ++i) {
         Piece p;
         p.flying = true;

@@ -63,7 +63,8 @@ std::string LocalizationManager::GetLocalizedString(std::string_view key, std::s
         std::optional<std::string> fallback = english_->Find(key);
         bool first = reported_.insert(std::string(key)).second;
         if (fallback) {
-            if (first) Engine::Log::Debug(fmt::format("Localisation: \"{}\" shown in English", key));
+            if (first)
+                Engine::Log::Debug(fmt::format("Localisation: \"{}\" shown in English", key));
             text = Substitute(*fallback, {val1, val2, val3, val4, val5});
         } else {
             if (first) Engine::Log::Warning(fmt::format("Localisation: no text for \"{}\"", key));

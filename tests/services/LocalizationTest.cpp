@@ -63,8 +63,9 @@ TEST(LocalizationManager, FallsBackToEnglishThenToTheKeyAndLogsEachKeyOnce) {
     Engine::World world;
     Engine::LogCapture log;
     LocalizationManager manager(ProviderKind::Mock);
-    manager.SetEnglish(LocalizationTable::Parse("button_play = Play\nbutton_ok = OK\n"
-                                                "header_level = Level {0}"));
+    manager.SetEnglish(
+        LocalizationTable::Parse("button_play = Play\nbutton_ok = OK\n"
+                                 "header_level = Level {0}"));
     // No controller yet: English.
     EXPECT_EQ(manager.GetText("button_play"), "Play");
     EXPECT_EQ(manager.GetLocalizedString("header_level", "7"), "Level 7");
@@ -82,8 +83,8 @@ TEST(LocalizationManager, FallsBackToEnglishThenToTheKeyAndLogsEachKeyOnce) {
 }
 
 TEST(PseudoLocale, IsAtLeastFortyPercentLongerAndKeepsPlaceholders) {
-    for (std::string_view text : {"OK", "Play", "Withdraw consent", "Level {0}",
-                                  "Complete the secret mission"}) {
+    for (std::string_view text :
+         {"OK", "Play", "Withdraw consent", "Level {0}", "Complete the secret mission"}) {
         std::string p = PseudoLocale::Apply(text);
         auto in = Engine::Font::DecodeUtf8(text).size();
         auto out = Engine::Font::DecodeUtf8(p).size();

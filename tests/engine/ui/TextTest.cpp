@@ -22,12 +22,12 @@ TEST(TextCase, UpperCasesByUnicodeNotByByte) {
         const char* out;
     } cases[] = {
         {"play", "PLAY"},
-        {"straße", "STRASSE"},              // grows by a letter
+        {"straße", "STRASSE"},  // grows by a letter
         {"grüße", "GRÜSSE"},
-        {"жизнь ёж", "ЖИЗНЬ ЁЖ"},            // Cyrillic, with ё outside the basic run
-        {"ελληνικά ς", "ΕΛΛΗΝΙΚΆ Σ"},       // accented and final sigma
-        {"łódź ÿ ı", "ŁÓDŹ Ÿ I"},           // Extended-A pairs, ÿ leaves Latin-1, dotless i
-        {"șțâ", "ȘȚÂ"},                      // Romanian, Extended-B
+        {"жизнь ёж", "ЖИЗНЬ ЁЖ"},              // Cyrillic, with ё outside the basic run
+        {"ελληνικά ς", "ΕΛΛΗΝΙΚΆ Σ"},          // accented and final sigma
+        {"łódź ÿ ı", "ŁÓDŹ Ÿ I"},              // Extended-A pairs, ÿ leaves Latin-1, dotless i
+        {"șțâ", "ȘȚÂ"},                        // Romanian, Extended-B
         {"x2 boost! 9:05", "X2 BOOST! 9:05"},  // digits and punctuation untouched
         {"", ""},
     };
@@ -121,15 +121,16 @@ TEST_F(TextFixture, WrappedLinesAreEmittedTopDownAroundTheBoxMiddle) {
     EXPECT_NEAR(frame.uiTexts[0].position.y - frame.uiTexts[1].position.y, pitch, 1e-3f);
     EXPECT_NEAR(frame.uiTexts[1].position.y - frame.uiTexts[2].position.y, pitch, 1e-3f);
     // The middle line sits where a single line would.
-    EXPECT_NEAR(frame.uiTexts[1].position.y,
-                Text::BaselineIn(t.Rect(), 50.0f, t.alignment).y, 1e-3f);
+    EXPECT_NEAR(frame.uiTexts[1].position.y, Text::BaselineIn(t.Rect(), 50.0f, t.alignment).y,
+                1e-3f);
 }
 
 TEST(TextLayoutEstimate, WithoutAFontWidthsErrOnTheWideSide) {
     TextLayout::SetFont(nullptr);
     auto font = Font::Load(Font::kDefaultPath);
     if (!font) GTEST_SKIP() << "no bundled font here";
-    for (const char* s : {"Secret mission", "Withdraw consent", "НЕТ ПОДКЛЮЧЕНИЯ", "SECRET MISSION"})
+    for (const char* s :
+         {"Secret mission", "Withdraw consent", "НЕТ ПОДКЛЮЧЕНИЯ", "SECRET MISSION"})
         EXPECT_GE(TextLayout::Measure(s, 48.0f), font->Measure(s, 48.0f) * 0.95f) << s;
 }
 

@@ -106,10 +106,10 @@ TEST(RowLayout, SegmentsTileTheRowByWeightWithAVisibleMinimum) {
         std::vector<float> widths;
     } cases[] = {
         {{1, 1, 2}, 0, 0, {250, 250, 500}},
-        {{1, 1, 2}, 0, 10, {245, 245, 490}},              // two gaps of 10
-        {{100, 1}, 80, 0, {920, 80}},                     // the tiny share stays visible
+        {{1, 1, 2}, 0, 10, {245, 245, 490}},                        // two gaps of 10
+        {{100, 1}, 80, 0, {920, 80}},                               // the tiny share stays visible
         {{5, 0, -1, std::nanf(""), 5}, 0, 0, {500, 0, 0, 0, 500}},  // no width, no gap
-        {{1, 1, 1}, 500, 0, {333.333f, 333.333f, 333.334f}},  // minimum cannot hold: equal
+        {{1, 1, 1}, 500, 0, {333.333f, 333.333f, 333.334f}},        // minimum cannot hold: equal
         {{0, 0}, 50, 0, {0, 0}},
     };
     for (const Case& c : cases) {
@@ -204,7 +204,8 @@ TEST(UiAtlasIcons, EveryCellHasItsOwnShapeAndEmptyBorders) {
         seen.push_back(cell);
     }
     // The spinner's frames wrap around.
-    EXPECT_EQ(UiAtlas::LoadingFrame(-1).min, UiAtlas::LoadingFrame(UiAtlas::kLoadingFrames - 1).min);
+    EXPECT_EQ(UiAtlas::LoadingFrame(-1).min,
+              UiAtlas::LoadingFrame(UiAtlas::kLoadingFrames - 1).min);
 }
 
 }  // namespace
