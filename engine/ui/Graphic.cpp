@@ -58,16 +58,14 @@ float Text::PreferredWidth(const Font& font) const {
 }
 
 const TextFit& Text::Fit() const {
-    FitKey key;
-    key.text = text;
     auto* rt = GetComponent<RectTransform>();
-    key.box = rt ? rt->LayoutRect().Size() : Rect().Size();
-    key.options = {fontSize, wrap, shrinkToFit, minFontSize, lineSpacing};
-    key.font = TextLayout::GetFont();
+    glm::vec2 box = rt ? rt->LayoutRect().Size() : Rect().Size();
+    TextLayout::Options options{fontSize, wrap, shrinkToFit, minFontSize, lineSpacing};
+    const Font* font = TextLayout::GetFont();
     // Emit asks every frame; the layout only changes with its inputs.
-    if (!(key == fitKey_)) {
-        fit_ = TextLayout::Fit(text, key.box, key.options);
-        fitKey_ = std::move(key);
+    if (!fitKey_.Matches(text, box, options, font)) {
+        fit_ = TextLayout::Fit(text, box, options);
+        fitKey_ = {text, box, options, font};
     }
     return fit_;
 }

@@ -71,12 +71,11 @@ private:
         glm::vec2 box{-1.0f};
         TextLayout::Options options;
         const Font* font = nullptr;
-        bool operator==(const FitKey& o) const {
-            return text == o.text && box == o.box && font == o.font &&
-                   options.fontSize == o.options.fontSize && options.wrap == o.options.wrap &&
-                   options.shrinkToFit == o.options.shrinkToFit &&
-                   options.minFontSize == o.options.minFontSize &&
-                   options.lineSpacing == o.options.lineSpacing;
+        bool Matches(const std::string& t, glm::vec2 b, const TextLayout::Options& o,
+                     const Font* f) const {
+            return text == t && box == b && font == f && options.fontSize == o.fontSize &&
+                   options.wrap == o.wrap && options.shrinkToFit == o.shrinkToFit &&
+                   options.minFontSize == o.minFontSize && options.lineSpacing == o.lineSpacing;
         }
     };
     mutable FitKey fitKey_;
