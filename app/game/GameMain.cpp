@@ -15,6 +15,7 @@
 #include "engine/backend/glfw/GlfwWindow.h"
 #include "engine/render/Font.h"
 #include "engine/resources/Resources.h"
+#include "engine/ui/TextLayout.h"
 #include "engine/util/Log.h"
 
 namespace {
@@ -122,6 +123,8 @@ int main(int argc, char** argv) {
     }
     auto font = Engine::Font::Load(Engine::Font::kDefaultPath);
     if (!font) std::cerr << "No font at " << Engine::Font::kDefaultPath << ": labels stay blank\n";
+    // Wrapping and fitting labels measure with the font that draws them.
+    Engine::TextLayout::SetFont(font.get());
 
     Core::GameSession game(std::move(session));
     if (o.stress) game.ServeMap(kStressLevel, StressMapDocument(), "stress map");

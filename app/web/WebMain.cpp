@@ -16,6 +16,7 @@
 #include "engine/input/Input.h"
 #include "engine/prefs/Preferences.h"
 #include "engine/render/Font.h"
+#include "engine/ui/TextLayout.h"
 #include "engine/util/Log.h"
 #include "game/levels/LevelController.h"
 
@@ -155,6 +156,8 @@ int main() {
         return 0;
     }
     g->font = Engine::Font::Load(Engine::Font::kDefaultPath);
+    // Wrapping and fitting labels measure with the font that draws them.
+    Engine::TextLayout::SetFont(g->font.get());
     if (!g->font)
         std::fprintf(stderr, "No font at %s: labels stay blank\n", Engine::Font::kDefaultPath);
 

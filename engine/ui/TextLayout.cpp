@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "engine/core/ProcessState.h"
 #include "engine/render/Font.h"
 #include "engine/ui/TextCase.h"
 
@@ -58,6 +59,12 @@ void WrapParagraph(const std::u32string& s, std::size_t from, std::size_t to, fl
     }
 }
 
+}  // namespace
+
+namespace {
+// The font belongs to the front end; a run that ends must not leave a pointer to it behind.
+const bool kProcessStateRegistered =
+    ProcessState::Register([] { TextLayout::SetFont(nullptr); });
 }  // namespace
 
 void TextLayout::SetFont(const Font* font) {
