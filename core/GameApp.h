@@ -4,6 +4,7 @@
 #include <memory>
 #include <optional>
 
+#include "core/installers/SoundInstaller.h"
 #include "services/ServicesSettings.h"
 
 namespace Engine {
@@ -27,6 +28,8 @@ struct GameAppOptions {
     std::unique_ptr<Engine::Preferences> preferences;
     std::optional<std::filesystem::path> dataDir;
     Tolvek::ServicesSettings services;
+    // No device: sound and haptics are recorded.
+    Installers::SoundOutput sound;
 };
 
 // The whole game on one world: the run-long objects, the three scenes and their installers.
