@@ -8,6 +8,7 @@
 #include "app/scenario/StateHash.h"
 #include "core/GameApp.h"
 #include "core/installers/GameSceneInstaller.h"
+#include "core/installers/ProjectInstaller.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Scene.h"
 #include "engine/core/World.h"
@@ -137,11 +138,13 @@ bool Runner::Open(std::string& error) {
 
     Engine::Preferences saved(std::make_unique<Engine::MemoryPreferencesStorage>());
     saved.SetString("PlayerData", kPlayerData);
+    for (const auto& [key, value] : setup_.settings) saved.SetInt(key, value);
     Core::GameAppOptions options;
     options.assetsRoot = assets_;
     options.preferences = std::make_unique<Engine::Preferences>(
         std::make_unique<Engine::MemoryPreferencesStorage>(saved.Serialize()));
     options.services.providers = Tolvek::ProviderKind::Mock;
+    options.sound.logFile = soundLogFile_;
     app_ = std::make_unique<Core::GameApp>(*world_, std::move(options));
 
     const std::string path = Game::Levels::LevelsContainer::DEFAULT_PATH + setup_.map;
@@ -305,6 +308,14 @@ int Runner::LivingWarriors(const std::string& playerId) const {
 
 std::uint64_t Runner::Hash() const {
     return HashState(*world_, Level());
+}
+
+}  // namespace Scenario
+
+namespace Scenario {
+
+const Engine::SoundLog& Runner::SoundLog() const {
+    return app_->Project().Sound().Log();
 }
 
 }  // namespace Scenario
