@@ -22,6 +22,7 @@
 #include "app/game/StandInScreens.h"
 #include "app/scenario/StressMap.h"
 #include "core/GameApp.h"
+#include "engine/audio/openal/OpenAlAudioDevice.h"
 #include "core/installers/GameSceneInstaller.h"
 #include "engine/backend/glfw/FrameLoop.h"
 #include "engine/backend/glfw/GlfwWindow.h"
@@ -275,6 +276,12 @@ int main(int argc, char** argv) {
     Engine::World world;
     Core::GameAppOptions appOptions;
     appOptions.services = Services(o);
+    // No sound card: silent, with one log line.
+    if (auto device = Engine::OpenAlAudioDevice::Open())
+        appOptions.sound.device = std::move(device);
+    else
+        appOptions.sound.device = std::make_unique<Engine::NullAudioDevice>();
+    appOptions.sound.haptics = std::make_unique<Engine::NullHaptics>();
     if (o.dataDir) appOptions.dataDir = std::filesystem::path(*o.dataDir);
     if (o.stress) levelIndex = 1;
     if (levelIndex >= 0) {

@@ -10,6 +10,8 @@
 #include "app/game/StandInScreens.h"
 #include "app/web/WebProbe.h"
 #include "core/GameApp.h"
+#include "engine/audio/openal/OpenAlAudioDevice.h"
+#include "engine/audio/openal/WebHaptics.h"
 #include "core/installers/GameSceneInstaller.h"
 #include "engine/backend/glfw/FrameLoop.h"
 #include "engine/backend/glfw/GlfwWindow.h"
@@ -174,6 +176,11 @@ int main() {
 
     Core::GameAppOptions appOptions;
     appOptions.services = Services();
+    if (auto device = Engine::OpenAlAudioDevice::Open())
+        appOptions.sound.device = std::move(device);
+    else
+        appOptions.sound.device = std::make_unique<Engine::NullAudioDevice>();
+    appOptions.sound.haptics = std::make_unique<Engine::WebHaptics>();
     g->app = std::make_unique<Core::GameApp>(g->world, std::move(appOptions));
     g->screens = std::make_unique<App::StandInScreens>(*g->app);
     g->drawer = std::make_unique<Game::Art::GameSceneDrawer>(g->world, g->library);
