@@ -145,6 +145,10 @@ bool Runner::Open(std::string& error) {
         std::make_unique<Engine::MemoryPreferencesStorage>(saved.Serialize()));
     options.services.providers = Tolvek::ProviderKind::Mock;
     options.sound.logFile = soundLogFile_;
+    if (silent_) {
+        options.sound.device = std::make_unique<Engine::NullAudioDevice>();
+        options.sound.haptics = std::make_unique<Engine::NullHaptics>();
+    }
     app_ = std::make_unique<Core::GameApp>(*world_, std::move(options));
 
     const std::string path = Game::Levels::LevelsContainer::DEFAULT_PATH + setup_.map;

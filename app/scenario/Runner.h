@@ -104,6 +104,8 @@ public:
     const Engine::SoundLog& SoundLog() const;
     // Mirrors the sound log to a file; before Open.
     void SetSoundLogFile(std::string path) { soundLogFile_ = std::move(path); }
+    // No sound output at all; before Open.
+    void SetSilent(bool silent) { silent_ = silent; }
     Game::GameController* GameController() const;
     Game::Levels::LevelController* Level() const;
     // By the id the map gives it; nullptr when the map has none such.
@@ -117,6 +119,7 @@ public:
 
 private:
     std::string soundLogFile_;
+    bool silent_ = false;
     bool ApplyConfig(std::string& error);
 
     Setup setup_;

@@ -48,6 +48,9 @@ EM_JS(void, marchlines_install_probe, (), {
         return JSON.parse(UTF8ToString(Module["_marchlines_probe"]()));
     };
 });
+EM_JS(int, marchlines_audio_requested, (), {
+    return new URLSearchParams(location.search).get('audio') === '1' ? 1 : 0;
+});
 // clang-format on
 
 Tolvek::ServicesSettings Services() {
@@ -176,7 +179,11 @@ int main() {
 
     Core::GameAppOptions appOptions;
     appOptions.services = Services();
-    if (auto device = Engine::OpenAlAudioDevice::Open())
+    // Web Audio only on request (?audio=1) for now: with an OpenAL context the page stops
+    // running frames while hidden (tests/web), which is not understood yet.
+    std::unique_ptr<Engine::OpenAlAudioDevice> device;
+    if (marchlines_audio_requested()) device = Engine::OpenAlAudioDevice::Open();
+    if (device)
         appOptions.sound.device = std::move(device);
     else
         appOptions.sound.device = std::make_unique<Engine::NullAudioDevice>();

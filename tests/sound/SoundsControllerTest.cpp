@@ -19,7 +19,8 @@ struct FakeLevel : Game::Music::ILevelSource {
 
 struct SoundsControllerTest : SoundFixture {
     SoundsControllerTest() {
-        settings->sounds.Set("env_green", Entries({{Clip("g1", 10), 0.3f}, {Clip("g2", 10), 0.3f}}));
+        settings->sounds.Set("env_green",
+                             Entries({{Clip("g1", 10), 0.3f}, {Clip("g2", 10), 0.3f}}));
         settings->sounds.Set("HouseStageUp", Entries({{Clip("up"), 0.5f}}));
         settings->sounds.Set("OpenVictoryWindow", Entries({{Clip("fanfare"), 0.8f}}));
         Create();

@@ -13,19 +13,20 @@
 #include <utility>
 
 #ifdef __EMSCRIPTEN__
+// clang-format off
 // The page's audio context: 0 none, 1 waiting (suspended), 2 running.
 EM_JS(int, ml_audio_context_state, (), {
-    var ctx = (typeof AL != = 'undefined' && AL.currentCtx) ? AL.currentCtx.audioCtx : null;
+    var ctx = (typeof AL !== 'undefined' && AL.currentCtx) ? AL.currentCtx.audioCtx : null;
     if (!ctx) return 0;
-    return ctx.state == = 'running' ? 2 : 1;
+    return ctx.state === 'running' ? 2 : 1;
 });
 // Resumes the context on the first pointer, touch or key, whichever comes first.
 EM_JS(void, ml_audio_resume_on_gesture, (), {
-    var ctx = (typeof AL != = 'undefined' && AL.currentCtx) ? AL.currentCtx.audioCtx : null;
+    var ctx = (typeof AL !== 'undefined' && AL.currentCtx) ? AL.currentCtx.audioCtx : null;
     if (!ctx) return;
     Module['marchlinesAudioContext'] = ctx;
     var resume = function() {
-        if (ctx.state == = 'suspended' && !Module['marchlinesAudioHeld']) ctx.resume();
+        if (ctx.state === 'suspended' && !Module['marchlinesAudioHeld']) ctx.resume();
     };
     [ 'pointerdown', 'touchstart', 'mousedown', 'keydown' ].forEach(function(name) {
         document.addEventListener(name, resume, {capture : true, passive : true});
@@ -40,6 +41,7 @@ EM_JS(void, ml_audio_hold, (int held), {
     else
         ctx.resume();
 });
+// clang-format on
 #endif
 
 namespace Engine {

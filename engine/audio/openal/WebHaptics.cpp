@@ -3,14 +3,16 @@
 #ifdef __EMSCRIPTEN__
 #include <emscripten.h>
 
+// clang-format off
 EM_JS(void, ml_vibrate, (const char* pattern), {
-    if (typeof navigator == = 'undefined' || !navigator.vibrate) return;
+    if (typeof navigator === 'undefined' || !navigator.vibrate) return;
     if (navigator.userActivation && !navigator.userActivation.hasBeenActive) return;
     try {
         navigator.vibrate(JSON.parse(UTF8ToString(pattern)));
     } catch (e) {
     }
 });
+// clang-format on
 #endif
 
 namespace Engine {

@@ -28,8 +28,12 @@ struct Loopback : ::testing::Test {
         ALCdevice* loop = openLoopback(nullptr);
         ASSERT_NE(loop, nullptr);
         raw = loop;
-        const int attributes[] = {ALC_FORMAT_CHANNELS_SOFT, ALC_MONO_SOFT, ALC_FORMAT_TYPE_SOFT,
-                                  ALC_FLOAT_SOFT,           ALC_FREQUENCY, kRate,
+        const int attributes[] = {ALC_FORMAT_CHANNELS_SOFT,
+                                  ALC_MONO_SOFT,
+                                  ALC_FORMAT_TYPE_SOFT,
+                                  ALC_FLOAT_SOFT,
+                                  ALC_FREQUENCY,
+                                  kRate,
                                   0};
         device = OpenAlAudioDevice::OnDevice(loop, attributes);
         ASSERT_NE(device, nullptr);
