@@ -70,6 +70,7 @@ GameApp::GameApp(Engine::World& world, GameAppOptions options)
     Game::Levels::RegisterEnvironmentLoader(*resources_);
     project_ = std::make_unique<Installers::ProjectInstaller>(world, *preferences_, *resources_,
                                                               std::move(options.services));
+    project_->SetSoundOutput(std::move(options.sound));
 }
 
 GameApp::~GameApp() {

@@ -5,6 +5,7 @@
 #include <memory>
 #include <optional>
 
+#include "core/installers/SoundInstaller.h"
 #include "services/ServicesSettings.h"
 
 namespace Engine {
@@ -30,6 +31,8 @@ struct GameAppOptions {
     Tolvek::ServicesSettings services;
     // Once the services are up, before the game scene reads the remote configuration.
     std::function<void()> onServicesReady;
+    // No device: sound and haptics are recorded.
+    Installers::SoundOutput sound;
 };
 
 // The whole game on one world: the run-long objects, the three scenes and their installers.

@@ -36,9 +36,12 @@ std::string LevelListJson(const std::vector<std::string>& ids) {
 }
 
 // A store in memory that starts with this record: nothing of the run reaches the player's own.
-std::unique_ptr<Engine::Preferences> MemoryStoreWith(const Game::Player::PlayerData& progress) {
+std::unique_ptr<Engine::Preferences> MemoryStoreWith(
+    const Game::Player::PlayerData& progress,
+    const std::vector<std::pair<std::string, int>>& settings) {
     Engine::Preferences seed(std::make_unique<Engine::MemoryPreferencesStorage>());
     seed.SetString("PlayerData", Game::Player::ToJson(progress));
+    for (const auto& [key, value] : settings) seed.SetInt(key, value);
     return std::make_unique<Engine::Preferences>(
         std::make_unique<Engine::MemoryPreferencesStorage>(seed.Serialize()));
 }
@@ -74,9 +77,10 @@ GameSession::GameSession(GameSessionOptions options) : options_(std::move(option
     GameAppOptions app;
     app.assetsRoot = options_.assetsRoot;
     app.dataDir = options_.dataDir;
-    app.preferences =
-        options_.progress ? MemoryStoreWith(*options_.progress) : std::move(options_.preferences);
+    app.preferences = options_.progress ? MemoryStoreWith(*options_.progress, options_.settings)
+                                        : std::move(options_.preferences);
     app.services = options_.services;
+    app.sound = std::move(options_.sound);
     app.onServicesReady = [this] { ApplyConfig(); };
     app_ = std::make_unique<GameApp>(*world_, std::move(app));
 

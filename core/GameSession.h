@@ -10,6 +10,7 @@
 
 #include <nlohmann/json_fwd.hpp>
 
+#include "core/installers/SoundInstaller.h"
 #include "engine/prefs/Preferences.h"
 #include "engine/reactive/Disposable.h"
 #include "game/levels/PlayerData.h"
@@ -47,7 +48,11 @@ struct GameSessionOptions {
     // Set: the run plays from this record in a memory store and saves nothing where the player
     // keeps his progress (a level picked to look at, a scenario, a test).
     std::optional<Game::Player::PlayerData> progress;
+    // Stored integer settings ("Music", "Sounds", "Vibration") put in that memory store too.
+    std::vector<std::pair<std::string, int>> settings;
     Tolvek::ServicesSettings services = MockServices();
+    // No device: sound and haptics are recorded (the headless default).
+    Installers::SoundOutput sound;
     // Seeds the gameplay random source; unset: the engine's default seed.
     std::optional<std::uint64_t> seed;
     // A JSON object of remote-configuration keys, applied once the services are up.

@@ -11,6 +11,7 @@
 #include "app/scenario/StressMap.h"
 #include "core/GameSession.h"
 #include "core/LevelLookup.h"
+#include "engine/audio/openal/OpenAlAudioDevice.h"
 #include "engine/backend/glfw/FrameLoop.h"
 #include "engine/backend/glfw/GlfwWindow.h"
 #include "engine/render/Font.h"
@@ -109,6 +110,12 @@ int main(int argc, char** argv) {
     }
     session.screens = true;
     session.drawing = true;
+    // No sound card: silent, with one log line.
+    if (auto device = Engine::OpenAlAudioDevice::Open())
+        session.sound.device = std::move(device);
+    else
+        session.sound.device = std::make_unique<Engine::NullAudioDevice>();
+    session.sound.haptics = std::make_unique<Engine::NullHaptics>();
 
     Engine::WindowOptions windowOptions;
     windowOptions.width = o.width;

@@ -111,11 +111,14 @@ constexpr FieldSpec kFields[] = {
     {"ownerKind", "building", true}, {"ownerId", "building", true},   {"level", "building", false},
     {"stage", "building", false},    {"freeWays", "building", false}, {"ways", "building", false},
     {"levelState", "", true},        {"warriors", "player", false},
+    // Sound log: plays of a key ("sound": KEY) or "player:op" entries ("music:stop"); haptic
+    // plays of a pattern; the last sound entry as "player op key".
+    {"sounds", "sound", false},      {"haptics", "haptic", false},    {"lastSound", "", true},
 };
 
 std::vector<Check> ParseChecks(const json& value, const std::string& path) {
     if (!value.is_object()) Fail(path, "must be an object of expected values");
-    for (const char* key : {"building", "player"})
+    for (const char* key : {"building", "player", "sound", "haptic"})
         if (value.contains(key) &&
             (!value[key].is_string() || value[key].get<std::string>().empty()))
             Fail(path + "/" + key, "must be a non-empty id");
@@ -133,7 +136,9 @@ std::vector<Check> ParseChecks(const json& value, const std::string& path) {
     }
     std::vector<Check> checks;
     for (const auto& [key, expected] : value.items()) {
-        if (key == "building" || key == "player" || key == "around" || key == "radius") continue;
+        if (key == "building" || key == "player" || key == "around" || key == "radius" ||
+            key == "sound" || key == "haptic")
+            continue;
         const FieldSpec* spec = nullptr;
         for (const FieldSpec& f : kFields)
             if (key == f.name) spec = &f;
@@ -233,7 +238,7 @@ Step ParseStep(const json& value, const std::string& path) {
 ScenarioDocument Parse(const json& document, const std::filesystem::path& baseDir) {
     if (!document.is_object()) Fail("", "a scenario must be a JSON object");
     const std::set<std::string> known = {"name",      "description", "map",    "mapFile", "seed",
-                                         "frameTime", "timeScale",   "config", "start",   "steps"};
+                                         "frameTime", "timeScale",   "config", "start",   "steps", "settings"};
     for (const auto& [key, unused] : document.items())
         if (!known.count(key)) Fail("/" + key, "unknown field");
 
@@ -268,6 +273,13 @@ ScenarioDocument Parse(const json& document, const std::filesystem::path& baseDi
         const double scale = Number(document["timeScale"], "/timeScale");
         if (scale < 0.0 || scale > 100.0) Fail("/timeScale", "must be between 0 and 100");
         setup.timeScale = static_cast<float>(scale);
+    }
+    if (document.contains("settings")) {
+        if (!document["settings"].is_object()) Fail("/settings", "must be an object of integers");
+        for (const auto& [key, value] : document["settings"].items()) {
+            if (!value.is_number_integer()) Fail("/settings/" + key, "must be an integer");
+            setup.settings.emplace_back(key, value.get<int>());
+        }
     }
     if (document.contains("config")) {
         if (!document["config"].is_object()) Fail("/config", "must be an object of remote keys");

@@ -9,13 +9,16 @@
 #include "engine/util/Log.h"
 #include "game/Layers.h"
 #include "game/houses/House.h"
+#include "game/houses/Resource.h"
 #include "game/houses/RocketTower.h"
 #include "game/houses/Tower.h"
 #include "game/levels/ChangedConstants.h"
+#include "game/player/HumanPlayerController.h"
 #include "game/player/PlayerController.h"
 #include "game/warriors/WarriorBase.h"
 #include "services/TolvekWrapper.h"
 #include "services/config/ConfigManager.h"
+#include "sound/SoundsManager.h"
 
 namespace Installers {
 namespace {
@@ -103,27 +106,37 @@ void GameSceneInstaller::InstallBindings() {
     gameController_ = std::make_unique<Game::GameController>(
         world, project_.SignalBus(), project_.Broadcaster(), project_.PlayerDataProvider(),
         *levelsFactory_, *levelsSetting_, *levelsContainer_);
+    sound_ = std::make_unique<GameSceneSound>(world, *gameController_, *levelsSetting_);
+    auto playFirst = [](const std::string& key) { TolvekSound::SoundsManager::PlayFirst(key); };
+    wayPathPool_->SetPlayFirst(playFirst);
 
     // What a map's components receive when the map is made.
-    injection_.AddHook([this](Engine::Component& component, const Game::Levels::InjectionContext&) {
+    injection_.AddHook([this, playFirst](Engine::Component& component,
+                                         const Game::Levels::InjectionContext&) {
         if (auto* house = dynamic_cast<Game::Houses::House*>(&component)) {
             if (!gameConfig_)
                 if (auto manager = Tolvek::TolvekWrapper::ConfigManager())
                     gameConfig_ = manager->GetConfig();
-            house->Construct(*gameController_, *poolContainer_, nullptr, gameConfig_.get());
+            house->Construct(*gameController_, *poolContainer_, sound_.get(), gameConfig_.get());
         } else if (auto* tower = dynamic_cast<Game::Houses::Tower*>(&component)) {
             if (!gameConfig_)
                 if (auto manager = Tolvek::TolvekWrapper::ConfigManager())
                     gameConfig_ = manager->GetConfig();
-            tower->Construct(*gameController_, nullptr, gameConfig_.get());
+            tower->Construct(*gameController_, sound_.get(), gameConfig_.get());
         } else if (auto* rocketTower = dynamic_cast<Game::Houses::RocketTower*>(&component)) {
             if (!gameConfig_)
                 if (auto manager = Tolvek::TolvekWrapper::ConfigManager())
                     gameConfig_ = manager->GetConfig();
-            rocketTower->Construct(*gameController_, nullptr, gameConfig_.get());
+            rocketTower->Construct(*gameController_, sound_.get(), gameConfig_.get());
         } else if (auto* player = dynamic_cast<Game::Player::PlayerController*>(&component)) {
             player->Construct(gameController_.get(), wayPool_.get(), wayPathPool_.get(),
                               &project_.Broadcaster());
+            if (auto* human = dynamic_cast<Game::Player::HumanPlayerController*>(player)) {
+                Core::VibrationManager* vibration = &project_.Sound().Vibration();
+                human->SetFeedback({playFirst, [vibration] { vibration->ConnectLine(); }});
+            }
+        } else if (auto* pile = dynamic_cast<Game::Houses::Resource*>(&component)) {
+            pile->Construct(sound_.get());
         }
     });
     levelsContainer_->SetNextRoundSink(
@@ -133,11 +146,13 @@ void GameSceneInstaller::InstallBindings() {
 void GameSceneInstaller::Initialize() {
     poolContainer_->Initialize();
     gameController_->Initialize();
+    sound_->Initialize();
 }
 
 void GameSceneInstaller::Dispose() {
     if (disposed_) return;
     disposed_ = true;
+    if (sound_) sound_->Dispose();
     if (gameController_) gameController_->Dispose();
 }
 

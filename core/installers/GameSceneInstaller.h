@@ -13,6 +13,7 @@
 #include "game/levels/MapInjection.h"
 #include "game/ways/WayBase.h"
 #include "game/ways/WayPath.h"
+#include "core/installers/SoundInstaller.h"
 
 namespace Game::Warriors {
 class WarriorBase;
@@ -40,6 +41,7 @@ public:
     Game::Levels::LevelsContainer& LevelsContainer() { return *levelsContainer_; }
     Game::Levels::LevelsSetting& LevelsSetting() { return *levelsSetting_; }
     Game::PoolContainer& PoolContainer() { return *poolContainer_; }
+    GameSceneSound& Sound() { return *sound_; }
     Game::Ways::WayBasePool& WayPool() { return *wayPool_; }
     Other::PoolableParticleSystem::Pool& NegativeParticlePool() { return *negativeParticlePool_; }
 
@@ -55,6 +57,7 @@ private:
     std::unique_ptr<Game::MemoryPools::GenericPool<Game::Warriors::WarriorBase>> warriorPool_;
     std::unique_ptr<Game::PoolContainer> poolContainer_;
     std::unique_ptr<Game::GameController> gameController_;
+    std::unique_ptr<GameSceneSound> sound_;
     std::shared_ptr<Tolvek::TolvekGameConfig> gameConfig_;
     bool disposed_ = false;
 };

@@ -7,6 +7,10 @@ class HouseUiFactory;
 class HouseUiLayer;
 }  // namespace UI
 
+namespace UI::Windows::Settings {
+class SoundSettingsToggles;
+}
+
 namespace Installers {
 
 class GameSceneInstaller;
@@ -29,12 +33,14 @@ public:
     GameSceneInstaller& GameScene() const { return gameScene_; }
     UI::HouseUiFactory& HouseUiFactory() const { return *houseUiFactory_; }
     UI::HouseUiLayer& HouseUiLayer() const { return *houseUiLayer_; }
+    UI::Windows::Settings::SoundSettingsToggles& SoundToggles() const { return *soundToggles_; }
 
 private:
     ProjectInstaller& project_;
     GameSceneInstaller& gameScene_;
     std::unique_ptr<UI::HouseUiFactory> houseUiFactory_;
     std::unique_ptr<UI::HouseUiLayer> houseUiLayer_;
+    std::unique_ptr<UI::Windows::Settings::SoundSettingsToggles> soundToggles_;
 };
 
 }  // namespace Installers
