@@ -4,9 +4,8 @@
 #include "core/installers/GameSceneInstaller.h"
 #include "core/installers/ProjectInstaller.h"
 #include "core/installers/UiSceneInstaller.h"
-#include "support/other/CameraTransformMatrix.h"
-#include "support/other/ScreenSizeHelper.h"
 #include "engine/core/GameObject.h"
+#include "engine/core/ProcessState.h"
 #include "engine/core/Scene.h"
 #include "engine/core/World.h"
 #include "engine/physics/Collider.h"
@@ -19,6 +18,8 @@
 #include "game/levels/LevelsSetting.h"
 #include "game/levels/MapBehaviours.h"
 #include "services/TolvekWrapper.h"
+#include "support/other/CameraTransformMatrix.h"
+#include "support/other/ScreenSizeHelper.h"
 
 namespace Core {
 namespace {
@@ -58,7 +59,8 @@ void AddMainCamera() {
 
 }  // namespace
 
-GameApp::GameApp(Engine::World& world, GameAppOptions options) : world_(world) {
+GameApp::GameApp(Engine::World& world, GameAppOptions options)
+    : world_(world), onServicesReady_(std::move(options.onServicesReady)) {
     preferences_ = options.preferences ? std::move(options.preferences)
                                        : std::make_unique<Engine::Preferences>(
                                              Engine::OpenPlatformPreferences(options.dataDir));
@@ -77,7 +79,8 @@ GameApp::~GameApp() {
     world_.DestroyAllObjects();
     gameScene_.reset();
     project_.reset();
-    Tolvek::TolvekWrapper::Reset();
+    // Whatever the run left in process-wide state goes with it.
+    Engine::ProcessState::ResetAll();
 }
 
 void GameApp::Start() {
@@ -91,7 +94,7 @@ void GameApp::RegisterScenes() {
     world_.RegisterScene("Splash", [this](Engine::Scene&) {
         Engine::GameObject::Create("SplashLoader")
             .AddComponent<SplashLoader>()
-            .Construct(project_->SignalBus());
+            .Construct(project_->SignalBus(), onServicesReady_);
     });
     world_.RegisterScene("Game", [this](Engine::Scene&) {
         AddMainCamera();

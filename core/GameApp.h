@@ -1,6 +1,7 @@
 #pragma once
 
 #include <filesystem>
+#include <functional>
 #include <memory>
 #include <optional>
 
@@ -27,6 +28,8 @@ struct GameAppOptions {
     std::unique_ptr<Engine::Preferences> preferences;
     std::optional<std::filesystem::path> dataDir;
     Tolvek::ServicesSettings services;
+    // Once the services are up, before the game scene reads the remote configuration.
+    std::function<void()> onServicesReady;
 };
 
 // The whole game on one world: the run-long objects, the three scenes and their installers.
@@ -53,6 +56,7 @@ private:
     void RegisterScenes();
 
     Engine::World& world_;
+    std::function<void()> onServicesReady_;
     std::unique_ptr<Engine::Preferences> preferences_;
     std::unique_ptr<Engine::Resources> resources_;
     std::unique_ptr<Installers::ProjectInstaller> project_;

@@ -1,6 +1,5 @@
 #include "core/SplashLoader.h"
 
-#include "support/SignalBus.h"
 #include "engine/core/Scene.h"
 #include "engine/core/World.h"
 #include "engine/tasks/Waits.h"
@@ -8,6 +7,7 @@
 #include "game/signals/GameStartSignal.h"
 #include "services/TolvekWrapper.h"
 #include "services/connectivity/InternetAccessibility.h"
+#include "support/SignalBus.h"
 
 namespace Core {
 namespace {
@@ -17,9 +17,11 @@ constexpr const char* kGame = "Game";
 constexpr const char* kUi = "UI";
 
 // Runs beyond the loader's own life: the splash scene goes away half way through.
-Engine::Flow StartUp(Engine::World& world, SignalBus& signalBus, Engine::CancellationToken token) {
+Engine::Flow StartUp(Engine::World& world, SignalBus& signalBus,
+                     std::function<void()> onServicesReady, Engine::CancellationToken token) {
     co_await Engine::WaitUntil(
         world, [] { return Tolvek::TolvekWrapper::IsInited(); }, token);
+    if (onServicesReady) onServicesReady();
     if (auto net = Tolvek::TolvekWrapper::InternetAccessibility())
         net->CheckInternetConnection().Forget();
 
@@ -40,7 +42,7 @@ void SplashLoader::Start() {
         Engine::Log::Error("SplashLoader: no signal bus was given; the game cannot start");
         return;
     }
-    StartUp(GetWorld(), *signalBus_, cancellationTokenSource_.Token());
+    StartUp(GetWorld(), *signalBus_, onServicesReady_, cancellationTokenSource_.Token());
 }
 
 void SplashLoader::OnDestroy() {

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <functional>
+
 #include "engine/core/Component.h"
 #include "engine/tasks/Cancellation.h"
 
@@ -14,7 +16,11 @@ public:
     SplashLoader() = default;
     SplashLoader(const SplashLoader&) = delete;
 
-    void Construct(SignalBus& signalBus) { signalBus_ = &signalBus; }
+    // onServicesReady runs once the services are up, before the game scene loads.
+    void Construct(SignalBus& signalBus, std::function<void()> onServicesReady = {}) {
+        signalBus_ = &signalBus;
+        onServicesReady_ = std::move(onServicesReady);
+    }
 
 protected:
     void Start() override;
@@ -22,6 +28,7 @@ protected:
 
 private:
     SignalBus* signalBus_ = nullptr;
+    std::function<void()> onServicesReady_;
     Engine::CancellationTokenSource cancellationTokenSource_;
 };
 

@@ -1,4 +1,5 @@
 #include "game/LayerMaskContainer.h"
+#include "engine/core/ProcessState.h"
 
 #include "engine/core/GameObject.h"
 #include "engine/core/World.h"
@@ -27,3 +28,8 @@ void LayerMaskContainer::OnDestroy() {
 }
 
 }  // namespace Game
+
+namespace {
+const bool kProcessStateRegistered =
+    Engine::ProcessState::Register(&Game::LayerMaskContainer::ResetInstance);
+}  // namespace

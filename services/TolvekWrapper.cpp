@@ -1,15 +1,15 @@
 #include "services/TolvekWrapper.h"
 
 #include "engine/core/GameObject.h"
+#include "engine/core/ProcessState.h"
 #include "engine/core/World.h"
 #include "services/InitProviderMock.h"
 #include "services/InitProviderVornik.h"
 #include "services/ads/TolvekApp.h"
 
 namespace Tolvek {
-namespace {
 
-struct State {
+struct TolvekWrapper::Context {
     ProviderKind kind = ProviderKind::Vornik;
     Engine::Ref<Engine::Component> component;
     InitProviderBase* providers = nullptr;
@@ -17,16 +17,36 @@ struct State {
     Engine::Disposable onInited;
 };
 
-State& S() {
+namespace {
+
+using State = TolvekWrapper::Context;
+
+State& Fallback() {
     static State state;
     return state;
 }
+State* used = nullptr;
+
+State& S() {
+    return used ? *used : Fallback();
+}
+
+const bool registered = Engine::ProcessState::Register(&TolvekWrapper::Reset);
 
 InitProviderBase* Live() {
     return S().component ? S().providers : nullptr;
 }
 
 }  // namespace
+
+std::unique_ptr<TolvekWrapper::Context, void (*)(TolvekWrapper::Context*)>
+TolvekWrapper::MakeContext() {
+    return {new Context(), [](Context* c) { delete c; }};
+}
+
+void TolvekWrapper::Use(Context* context) {
+    used = context;
+}
 
 void TolvekWrapper::Init() {
     if (S().isInited || Live()) return;
@@ -83,7 +103,8 @@ ProviderKind TolvekWrapper::GetProviderKind() {
 }
 
 void TolvekWrapper::Reset() {
-    S() = State{};
+    used = nullptr;
+    Fallback() = State{};
     TolvekApp::Reset();
 }
 

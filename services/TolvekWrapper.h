@@ -11,10 +11,18 @@ class GameObject;
 
 namespace Tolvek {
 
-// The game's one access point to the publisher services. The composition root picks the
-// initializer (SetProviderKind) and calls Init once; tests call Reset between cases.
+// The game's one access point to the publisher services. The facade is static, its state is
+// not: it lives in a Context that the composition owns and hands over with Use (without one, a
+// process-wide fallback that Engine::ProcessState resets). The composition root picks the
+// initializer (SetProviderKind) and calls Init once.
 class TolvekWrapper {
 public:
+    struct Context;
+    // The owner keeps the context alive while it is in use and calls Use(nullptr) before it
+    // goes.
+    static std::unique_ptr<Context, void (*)(Context*)> MakeContext();
+    static void Use(Context* context);
+
     // Starts the services on a "TolvekWrapper" object that survives scene loads, unless they
     // are started already.
     static void Init();

@@ -1,4 +1,5 @@
 #include "services/VornikApp.h"
+#include "engine/core/ProcessState.h"
 
 #include <vector>
 
@@ -70,3 +71,7 @@ void VornikApp::Reset() {
 }
 
 }  // namespace Tolvek
+
+namespace {
+const bool kProcessStateRegistered = Engine::ProcessState::Register(&Tolvek::VornikApp::Reset);
+}  // namespace

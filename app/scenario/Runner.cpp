@@ -6,8 +6,7 @@
 #include <sstream>
 
 #include "app/scenario/StateHash.h"
-#include "core/GameApp.h"
-#include "core/installers/GameSceneInstaller.h"
+#include "core/GameSession.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Scene.h"
 #include "engine/core/World.h"
@@ -37,16 +36,6 @@ namespace {
 
 // Start-up takes a handful of frames; this many means it is stuck.
 constexpr int kMaxStartUpFrames = 600;
-
-// The saved progress points at the second of two entries for the map, so the game waits on
-// the loaded level instead of starting a first-ever level by itself.
-constexpr const char* kPlayerData =
-    R"({"LevelIndex":1,"DailyLevelIndex":0,"Money":0,"AmountOfBombs":0,"curGameType":0,"curEnvironmentNumber":0})";
-
-std::string LevelList(const std::string& id) {
-    const nlohmann::json entry = {{"id", id}, {"isTutor", false}};
-    return nlohmann::json{{"levels", {entry, entry}}}.dump();
-}
 
 std::optional<nlohmann::json> ReadJson(const std::filesystem::path& file, std::string& error) {
     std::ifstream in(file, std::ios::binary);
@@ -99,14 +88,10 @@ std::string AuthoredId(const Game::Player::PlayerController& player) {
 Runner::Runner(Setup setup, std::filesystem::path assets)
     : setup_(std::move(setup)), assets_(std::move(assets)) {}
 
-Runner::~Runner() {
-    app_.reset();
-    world_.reset();
-    Other::ChangedConstants::ResetStatics();
-}
+Runner::~Runner() = default;
 
 bool Runner::Open(std::string& error) {
-    if (world_) {
+    if (session_) {
         error = "the run is open already";
         return false;
     }
@@ -130,89 +115,49 @@ bool Runner::Open(std::string& error) {
             return false;
         }
     }
+    error = Core::GameSession::CheckConfigOverrides(setup_.configOverrides);
+    if (!error.empty()) return false;
 
-    Other::ChangedConstants::ResetStatics();
-    world_ = std::make_unique<Engine::World>();
-    world_->GetRandom().Seed(setup_.seed);
-
-    Engine::Preferences saved(std::make_unique<Engine::MemoryPreferencesStorage>());
-    saved.SetString("PlayerData", kPlayerData);
-    Core::GameAppOptions options;
+    Core::GameSessionOptions options;
     options.assetsRoot = assets_;
-    options.preferences = std::make_unique<Engine::Preferences>(
-        std::make_unique<Engine::MemoryPreferencesStorage>(saved.Serialize()));
-    options.services.providers = Tolvek::ProviderKind::Mock;
-    app_ = std::make_unique<Core::GameApp>(*world_, std::move(options));
+    // The progress points at the second of two entries for the map, so the game waits on the
+    // loaded level instead of starting a first-ever level by itself.
+    options.progress = Game::Player::PlayerData{.LevelIndex = 1};
+    options.seed = setup_.seed;
+    options.configOverrides = setup_.configOverrides;
+    options.levels = {setup_.map, setup_.map};
+    session_ = std::make_unique<Core::GameSession>(std::move(options));
 
-    const std::string path = Game::Levels::LevelsContainer::DEFAULT_PATH + setup_.map;
     if (mapDocument) {
         // A one-off map: served under its own name like any stored map, checked above.
-        app_->Resources().RegisterTemplate(
-            path, [document = std::move(*mapDocument),
-                   file = setup_.mapFile.string()](Engine::GameObject& root) {
-                if (Game::Levels::LoadLevelMap(document, root, file))
-                    Game::Levels::AttachBehaviours(root);
-            });
-    } else if (!app_->Resources().Exists(path)) {
+        session_->ServeMap(setup_.map, *mapDocument, setup_.mapFile.string());
+    } else if (!session_->Resources().Exists(Game::Levels::LevelsContainer::DEFAULT_PATH +
+                                             setup_.map)) {
         error = "no level map \"" + setup_.map + "\" under " + (assets_ / "Levels").string();
         return false;
     }
 
-    app_->Start();
-    bool configured = false;
-    for (int i = 0; i <= kMaxStartUpFrames; ++i) {
-        // The level list is read at the start signal, which comes frames after the services.
-        if (!configured && Tolvek::TolvekWrapper::IsInited()) {
-            if (!ApplyConfig(error)) return false;
-            configured = true;
-        }
-        if (Level()) break;
-        world_->Step(setup_.frameTime);
-    }
+    session_->Start();
+    for (int i = 0; i <= kMaxStartUpFrames && !Level(); ++i) session_->Step(setup_.frameTime);
     Game::Levels::LevelController* level = Level();
     if (!level || level->GetLevelName() != setup_.map) {
         error = "the game did not load the map \"" + setup_.map + "\"";
         return false;
     }
-    world_->GetTime().SetTimeScale(setup_.timeScale);
+    World().GetTime().SetTimeScale(setup_.timeScale);
     // The map's components start on the frame after it appears.
-    world_->Step(setup_.frameTime);
+    session_->Step(setup_.frameTime);
     if (setup_.start) {
         GameController()->StartLevel();
         // The players see the new state at the end of a frame; a press before it is ignored.
-        world_->Step(setup_.frameTime);
+        session_->Step(setup_.frameTime);
     }
     frame_ = 0;
     return true;
 }
 
-bool Runner::ApplyConfig(std::string& error) {
-    auto manager = Tolvek::TolvekWrapper::ConfigManager();
-    if (!manager || !manager->Provider()) {
-        error = "the remote configuration did not start";
-        return false;
-    }
-    // The record is shared: what is changed here is what the game reads.
-    const std::shared_ptr<Tolvek::VornikGameConfig> config = manager->GetConfig();
-    if (!setup_.configOverrides.empty()) {
-        const Tolvek::OverridesResult result =
-            Tolvek::ApplyGameConfigOverrides(*config, setup_.configOverrides, "scenario config");
-        if (!result.accepted) {
-            error = "the config overrides are not a JSON object";
-            return false;
-        }
-        if (result.rejected > 0) {
-            error = "the config overrides hold " + std::to_string(result.rejected) +
-                    " values of the wrong type";
-            return false;
-        }
-    }
-    config->levels = LevelList(setup_.map);
-    return true;
-}
-
 void Runner::StepFrame() {
-    world_->Step(setup_.frameTime);
+    session_->Step(setup_.frameTime);
     ++frame_;
     if (frameHook_) frameHook_();
 }
@@ -236,7 +181,7 @@ void Runner::Push(InputEvent::Type type, glm::vec2 screen) {
 }
 
 void Runner::Apply(const InputEvent& event) {
-    Engine::Input& input = world_->GetInput();
+    Engine::Input& input = World().GetInput();
     switch (event.type) {
         case InputEvent::Type::Down:
             input.PushPointerDown(event.position);
@@ -258,7 +203,7 @@ void Runner::Apply(const InputEvent& event) {
 }
 
 std::optional<glm::vec2> Runner::ScreenPoint(const glm::vec3& world) const {
-    const Engine::Camera* camera = Engine::Camera::Main(*world_);
+    const Engine::Camera* camera = Engine::Camera::Main(World());
     if (!camera) return std::nullopt;
     const glm::vec3 screen = camera->WorldToScreenPoint(world);
     if (!(screen.z > 0.0f) || !std::isfinite(screen.x) || !std::isfinite(screen.y))
@@ -272,14 +217,16 @@ glm::vec3 Runner::AimPoint(const Game::Houses::Building& building) const {
     return building.GetTransform().Position();
 }
 
+Engine::World& Runner::World() const {
+    return session_->World();
+}
+
 Game::GameController* Runner::GameController() const {
-    auto* scene = app_ ? app_->GameScene() : nullptr;
-    return scene ? &scene->GameController() : nullptr;
+    return session_ ? session_->GameController() : nullptr;
 }
 
 Game::Levels::LevelController* Runner::Level() const {
-    auto* controller = GameController();
-    return controller ? controller->CurrentLevel() : nullptr;
+    return session_ ? session_->Level() : nullptr;
 }
 
 Game::Houses::Building* Runner::FindBuilding(const std::string& id) const {
@@ -298,13 +245,13 @@ Game::Player::PlayerController* Runner::FindPlayer(const std::string& id) const 
 
 int Runner::LivingWarriors(const std::string& playerId) const {
     int count = 0;
-    for (const LivingWarrior& warrior : CollectWarriors(*world_))
+    for (const LivingWarrior& warrior : CollectWarriors(World()))
         if (warrior.ownerId == playerId) ++count;
     return count;
 }
 
 std::uint64_t Runner::Hash() const {
-    return HashState(*world_, Level());
+    return HashState(World(), Level());
 }
 
 }  // namespace Scenario

@@ -15,7 +15,7 @@ namespace Engine {
 class World;
 }
 namespace Core {
-class GameApp;
+class GameSession;
 }
 namespace Game {
 class GameController;
@@ -96,7 +96,7 @@ public:
     // The point a finger aims at to touch the building: its select collider's centre.
     glm::vec3 AimPoint(const Game::Houses::Building& building) const;
 
-    Engine::World& World() const { return *world_; }
+    Engine::World& World() const;
     Game::GameController* GameController() const;
     Game::Levels::LevelController* Level() const;
     // By the id the map gives it; nullptr when the map has none such.
@@ -109,12 +109,9 @@ public:
     std::uint64_t Hash() const;
 
 private:
-    bool ApplyConfig(std::string& error);
-
     Setup setup_;
     std::filesystem::path assets_;
-    std::unique_ptr<Engine::World> world_;
-    std::unique_ptr<Core::GameApp> app_;
+    std::unique_ptr<Core::GameSession> session_;
     std::uint64_t frame_ = 0;
     std::vector<InputEvent> events_;
     std::function<void()> frameHook_;

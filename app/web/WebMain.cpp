@@ -7,10 +7,8 @@
 
 #include <emscripten/emscripten.h>
 
-#include "app/game/StandInScreens.h"
 #include "app/web/WebProbe.h"
-#include "core/GameApp.h"
-#include "core/installers/GameSceneInstaller.h"
+#include "core/GameSession.h"
 #include "engine/backend/glfw/FrameLoop.h"
 #include "engine/backend/glfw/GlfwWindow.h"
 #include "engine/backend/web/WebCanvas.h"
@@ -18,11 +16,7 @@
 #include "engine/input/Input.h"
 #include "engine/prefs/Preferences.h"
 #include "engine/render/Font.h"
-#include "engine/render/RenderLibrary.h"
 #include "engine/util/Log.h"
-#include "game/GameController.h"
-#include "game/art/GameMeshes.h"
-#include "game/art/GameSceneDrawer.h"
 #include "game/levels/LevelController.h"
 
 namespace {
@@ -62,15 +56,11 @@ Tolvek::ServicesSettings Services() {
 }
 
 // Members in construction order: the window's GL context outlives the renderer in the loop,
-// and the world outlives everything that refers to it.
+// and the session outlives everything that refers to its world.
 struct WebGame {
     std::unique_ptr<Engine::GlfwWindow> window;
     std::unique_ptr<Engine::Font> font;
-    Engine::RenderLibrary library;
-    Engine::World world;
-    std::unique_ptr<Core::GameApp> app;
-    std::unique_ptr<App::StandInScreens> screens;
-    std::unique_ptr<Game::Art::GameSceneDrawer> drawer;
+    std::unique_ptr<Core::GameSession> session;
     // Null while the WebGL context is lost: it holds the renderer's GL objects.
     std::unique_ptr<Engine::FrameLoop> loop;
     std::unique_ptr<Engine::WebCanvas> canvas;
@@ -85,18 +75,16 @@ WebGame* game = nullptr;
 std::unique_ptr<Engine::FrameLoop> MakeLoop(WebGame& g) {
     WebGame* p = &g;
     return std::make_unique<Engine::FrameLoop>(
-        *g.window, g.world, g.library,
+        *g.window, g.session->World(), *g.session->Library(),
         [p](Engine::RenderFrame& frame) {
-            p->drawer->Build(frame);
-            p->screens->Draw(frame);
+            p->session->BuildFrame(frame);
             ++p->counters.drawn;
         },
         g.font.get());
 }
 
 bool LevelTakesInput(WebGame& g) {
-    auto* scene = g.app->GameScene();
-    auto* level = scene ? scene->GameController().CurrentLevel() : nullptr;
+    auto* level = g.session->Level();
     if (!level) return false;
     const Enums::LevelState s = level->State().Value();
     return s == Enums::LevelState::Loaded || s == Enums::LevelState::Started;
@@ -107,19 +95,18 @@ void Frame(void* arg) {
     ++g.counters.frames;
     // A hidden page is a paused game: nothing moves until it shows again, and the time it
     // was away is no frame time.
-    if (g.world.GetInput().IsPaused()) {
+    if (g.session->World().GetInput().IsPaused()) {
         g.last = 0.0;
         return;
     }
     const double now = emscripten_get_now() / 1000.0;
     const double frameTime = g.last > 0.0 ? now - g.last : 1.0 / 60.0;
     g.last = now;
-    g.screens->Update();
     const int drawnBefore = g.counters.drawn;
     if (g.loop)
         g.loop->RunFrame(frameTime);
     else
-        g.world.Step(frameTime);
+        g.session->Step(frameTime);
     ++g.counters.steps;
     if (g.counters.drawn == 0 || g.counters.drawn == drawnBefore) return;
     if (g.counters.drawn == 1) marchlines_page_notice("onFirstFrame");
@@ -149,8 +136,8 @@ void OnContextRestored(WebGame& g) {
 }  // namespace
 
 extern "C" EMSCRIPTEN_KEEPALIVE const char* marchlines_probe() {
-    if (!game || !game->app) return "null";
-    game->probe = App::DescribeGame(*game->app, *game->window, game->counters);
+    if (!game || !game->session) return "null";
+    game->probe = App::DescribeGame(game->session->App(), *game->window, game->counters);
     return game->probe.c_str();
 }
 
@@ -170,13 +157,12 @@ int main() {
     g->font = Engine::Font::Load(Engine::Font::kDefaultPath);
     if (!g->font)
         std::fprintf(stderr, "No font at %s: labels stay blank\n", Engine::Font::kDefaultPath);
-    Game::Art::BuildGameMeshes(g->library);
 
-    Core::GameAppOptions appOptions;
-    appOptions.services = Services();
-    g->app = std::make_unique<Core::GameApp>(g->world, std::move(appOptions));
-    g->screens = std::make_unique<App::StandInScreens>(*g->app);
-    g->drawer = std::make_unique<Game::Art::GameSceneDrawer>(g->world, g->library);
+    Core::GameSessionOptions options;
+    options.services = Services();
+    options.screens = true;
+    options.drawing = true;
+    g->session = std::make_unique<Core::GameSession>(std::move(options));
     g->loop = MakeLoop(*g);
     if (!g->loop->RendererOk()) {
         std::fprintf(stderr, "The renderer could not start (see the log above)\n");
@@ -184,10 +170,10 @@ int main() {
         return 0;
     }
     // After the loop: attaching the window sets the screen size, which the canvas then keeps.
-    g->canvas = std::make_unique<Engine::WebCanvas>(*g->window, g->world);
+    g->canvas = std::make_unique<Engine::WebCanvas>(*g->window, g->session->World());
     g->canvas->SetContextHandlers([g] { OnContextLost(*g); }, [g] { OnContextRestored(*g); });
     marchlines_install_probe();
-    g->app->Start();
+    g->session->Start();
     emscripten_set_main_loop_arg(Frame, g, 0, false);
     return 0;
 }

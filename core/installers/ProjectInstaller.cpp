@@ -1,6 +1,5 @@
 #include "core/installers/ProjectInstaller.h"
 
-#include "support/MonoEventsBroadcaster.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/World.h"
 #include "engine/resources/Resources.h"
@@ -10,6 +9,7 @@
 #include "services/TolvekWrapper.h"
 #include "services/VornikApp.h"
 #include "services/config/ConfigManager.h"
+#include "support/MonoEventsBroadcaster.h"
 
 namespace Installers {
 namespace {
@@ -33,9 +33,13 @@ ProjectInstaller::ProjectInstaller(Engine::World& world, Engine::Preferences& pr
       resources_(resources),
       servicesSettings_(std::move(servicesSettings)),
       applicationController_(world),
-      playerDataProvider_(prefs) {}
+      playerDataProvider_(prefs) {
+    Tolvek::TolvekWrapper::Use(services_.get());
+}
 
-ProjectInstaller::~ProjectInstaller() = default;
+ProjectInstaller::~ProjectInstaller() {
+    Tolvek::TolvekWrapper::Use(nullptr);
+}
 
 void ProjectInstaller::InstallBindings() {
     resources_.RegisterTemplate(kBroadcasterPath, [](Engine::GameObject& root) {

@@ -3,10 +3,11 @@
 #include <memory>
 
 #include "core/ApplicationController.h"
-#include "support/SignalBus.h"
 #include "engine/core/Ref.h"
 #include "game/levels/PlayerDataProvider.h"
 #include "services/ServicesSettings.h"
+#include "services/TolvekWrapper.h"
+#include "support/SignalBus.h"
 
 namespace Engine {
 class Preferences;
@@ -49,6 +50,9 @@ private:
     Engine::Preferences& prefs_;
     Engine::Resources& resources_;
     Tolvek::ServicesSettings servicesSettings_;
+    // What the static services facade forwards to while this installer lives.
+    std::unique_ptr<Tolvek::TolvekWrapper::Context, void (*)(Tolvek::TolvekWrapper::Context*)>
+        services_ = Tolvek::TolvekWrapper::MakeContext();
     Core::ApplicationController applicationController_;
     Engine::Ref<Core::MonoEventsBroadcaster> broadcaster_;
     Engine::Ref<Other::ChangedConstants> constants_;

@@ -22,6 +22,8 @@ class TweenManager;
 class Input;
 class TaskScheduler;
 class WatchList;
+class Camera;
+class Canvas;
 
 enum class LoadSceneMode { Single, Additive };
 
@@ -55,6 +57,11 @@ public:
     Subject<Unit>& EveryUpdate() { return everyUpdate_; }
     Subject<Unit>& EveryFixedUpdate() { return everyFixedUpdate_; }
     Subject<Unit>& EveryLateUpdate() { return everyLateUpdate_; }
+
+    // The enabled cameras and canvases of this world, oldest first (their components keep
+    // the lists; Camera::Main and the canvas queries read them).
+    std::vector<Camera*>& Cameras() { return cameras_; }
+    std::vector<Canvas*>& Canvases() { return canvases_; }
 
     // Runs after the frame's deferred destroys; front ends draw here.
     void SetRenderHook(std::function<void()> hook) { renderHook_ = std::move(hook); }
@@ -113,6 +120,8 @@ private:
     Subject<Unit> everyFixedUpdate_;
     Subject<Unit> everyLateUpdate_;
     std::function<void()> renderHook_;
+    std::vector<Camera*> cameras_;
+    std::vector<Canvas*> canvases_;
 
     std::vector<std::unique_ptr<Scene>> scenes_;
     Scene* activeScene_ = nullptr;

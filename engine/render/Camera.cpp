@@ -10,25 +10,17 @@
 #include "engine/input/Input.h"
 
 namespace Engine {
-namespace {
-// Enabled cameras of every world, oldest first; Main() picks those of the asking world.
-std::vector<Camera*>& EnabledCameras() {
-    static std::vector<Camera*> cameras;
-    return cameras;
-}
-}  // namespace
 
 void Camera::OnEnable() {
-    EnabledCameras().push_back(this);
+    GetWorld().Cameras().push_back(this);
 }
 void Camera::OnDisable() {
-    std::erase(EnabledCameras(), this);
+    std::erase(GetWorld().Cameras(), this);
 }
 
 Camera* Camera::Main(World& world) {
     Camera* first = nullptr;
-    for (Camera* c : EnabledCameras()) {
-        if (&c->GetWorld() != &world) continue;
+    for (Camera* c : world.Cameras()) {
         if (c->CompareTag("MainCamera")) return c;
         if (!first) first = c;
     }

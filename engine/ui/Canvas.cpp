@@ -15,12 +15,6 @@
 namespace Engine {
 namespace {
 
-// Enabled canvases of every world, oldest first (the order ties keep).
-std::vector<Canvas*>& EnabledCanvases() {
-    static std::vector<Canvas*> canvases;
-    return canvases;
-}
-
 // Depth first in paint order, carrying the groups' state down; a canvas nested in another is
 // its own root and is skipped.
 void Walk(const GameObject& object, GroupState state, bool root,
@@ -90,9 +84,8 @@ Graphic* Canvas::Raycast(glm::vec2 canvasPoint) const {
 }
 
 std::vector<Canvas*> Canvas::Enabled(World& world) {
-    std::vector<Canvas*> out;
-    for (Canvas* c : EnabledCanvases())
-        if (&c->GetWorld() == &world) out.push_back(c);
+    // Oldest first, the order ties keep.
+    std::vector<Canvas*> out = world.Canvases();
     std::stable_sort(out.begin(), out.end(), [](const Canvas* a, const Canvas* b) {
         return a->sortingOrder < b->sortingOrder;
     });
@@ -111,17 +104,17 @@ Graphic* Canvas::RaycastAll(World& world, glm::vec2 screenPoint) {
 }
 
 bool Canvas::IsPointerOverUi(World& world) {
-    for (Canvas* c : EnabledCanvases())
-        if (&c->GetWorld() == &world && c->pressOnUi_) return true;
+    for (Canvas* c : world.Canvases())
+        if (c->pressOnUi_) return true;
     return RaycastAll(world, world.GetInput().PointerPosition()) != nullptr;
 }
 
 void Canvas::OnEnable() {
-    EnabledCanvases().push_back(this);
+    GetWorld().Canvases().push_back(this);
 }
 
 void Canvas::OnDisable() {
-    std::erase(EnabledCanvases(), this);
+    std::erase(GetWorld().Canvases(), this);
     pressOnUi_ = false;
     pressed_.Reset();
 }

@@ -1,11 +1,12 @@
 #include "game/levels/ChangedConstants.h"
+#include "engine/core/ProcessState.h"
 
-#include "support/other/InvariantDateTime.h"
 #include "engine/core/World.h"
 #include "engine/prefs/Preferences.h"
 #include "engine/util/Log.h"
 #include "game/levels/Constants.h"
 #include "game/levels/StoredValues.h"
+#include "support/other/InvariantDateTime.h"
 
 namespace Other {
 
@@ -129,3 +130,8 @@ void ChangedConstants::SetLastDate(std::string_view value) {
 }
 
 }  // namespace Other
+
+namespace {
+const bool kProcessStateRegistered =
+    Engine::ProcessState::Register(&Other::ChangedConstants::ResetStatics);
+}  // namespace

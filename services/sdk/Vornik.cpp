@@ -1,4 +1,5 @@
 #include "services/sdk/Vornik.h"
+#include "engine/core/ProcessState.h"
 
 #include <fmt/format.h>
 
@@ -334,3 +335,7 @@ void Vornik::setCrashlyticsParam(std::string_view paramName, std::string_view pa
 }
 
 }  // namespace VornikSdk
+
+namespace {
+const bool kProcessStateRegistered = Engine::ProcessState::Register(&VornikSdk::Vornik::Reset);
+}  // namespace

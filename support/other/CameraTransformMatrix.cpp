@@ -1,4 +1,5 @@
 #include "support/other/CameraTransformMatrix.h"
+#include "engine/core/ProcessState.h"
 
 namespace Other {
 
@@ -19,3 +20,8 @@ Engine::Ray CameraTransformMatrix::ScreenPointToRay(const glm::vec2& p) {
 }
 
 }  // namespace Other
+
+namespace {
+const bool kProcessStateRegistered =
+    Engine::ProcessState::Register(&Other::CameraTransformMatrix::ResetStatics);
+}  // namespace

@@ -1,4 +1,5 @@
 #include "support/other/ScreenSizeHelper.h"
+#include "engine/core/ProcessState.h"
 
 #include <algorithm>
 
@@ -32,3 +33,8 @@ void ScreenSizeHelper::Awake() {
 }
 
 }  // namespace Other
+
+namespace {
+const bool kProcessStateRegistered =
+    Engine::ProcessState::Register(&Other::ScreenSizeHelper::ResetStatics);
+}  // namespace

@@ -65,17 +65,16 @@ void FrameLoop::RunFrame(double frameTime) {
     timings_.present = SecondsSince(start);
 }
 
-void FrameLoop::Run() {
+void FrameLoop::Run(double displayHz) {
+    const double period = displayHz > 0.0 ? 1.0 / displayHz : 0.0;
     double last = window_.Now();
     while (!window_.ShouldClose()) {
-        double now = window_.Now();
+        const double now = window_.Now();
         RunFrame(now - last);
         last = now;
-        // Without vsync (as under Xvfb) pace to the target rate instead of spinning.
-        if (int fps = world_.GetTime().TargetFrameRate(); fps > 0) {
-            double left = 1.0 / fps - (window_.Now() - now);
-            if (left > 0.0) std::this_thread::sleep_for(std::chrono::duration<double>(left));
-        }
+        // With vsync the swap has already waited out the period and nothing is left to sleep.
+        const double left = period - (window_.Now() - now);
+        if (left > 0.0) std::this_thread::sleep_for(std::chrono::duration<double>(left));
     }
 }
 

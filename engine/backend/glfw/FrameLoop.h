@@ -16,7 +16,7 @@ class World;
 
 // The windowed frame, written once: take the window's events, World::Step(frameTime) (whose
 // render hook builds the frame and draws it), present. Run() loops it on the desktop; the web
-// build calls RunFrame from its main-loop callback.
+// build calls RunFrame from the browser's animation-frame callback, which paces it.
 class FrameLoop {
 public:
     using BuildFrame = std::function<void(RenderFrame&)>;
@@ -28,8 +28,9 @@ public:
     ~FrameLoop();
 
     void RunFrame(double frameTime);
-    // Until the window closes, with real frame times (paced to the world's target frame rate).
-    void Run();
+    // Until the window closes, with real frame times. A swap that does not wait for the display
+    // (no vsync, as under a virtual display) would spin: the loop then sleeps to displayHz.
+    void Run(double displayHz = 60.0);
     // Draws the current state again and writes what the window shows as a PNG.
     bool Screenshot(const std::filesystem::path& file);
 

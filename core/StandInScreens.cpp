@@ -1,4 +1,4 @@
-#include "app/game/StandInScreens.h"
+#include "core/StandInScreens.h"
 
 #include "core/GameApp.h"
 #include "core/installers/GameSceneInstaller.h"
@@ -9,7 +9,7 @@
 #include "game/GameController.h"
 #include "game/levels/LevelController.h"
 
-namespace App {
+namespace Core {
 namespace {
 
 Game::Levels::LevelController* Level(Core::GameApp& app) {
@@ -76,4 +76,4 @@ void StandInScreens::Draw(Engine::RenderFrame& frame) const {
                      outline});
 }
 
-}  // namespace App
+}  // namespace Core

@@ -2,14 +2,13 @@
 
 #include "engine/reactive/Disposable.h"
 
-namespace Core {
-class GameApp;
-}
 namespace Engine {
 struct RenderFrame;
 }
 
-namespace App {
+namespace Core {
+
+class GameApp;
 
 // Until the real screens draw themselves, the desktop game still has to be playable: a line
 // of text over the loaded, won or lost level, and a tap that starts the level, loads the next
@@ -18,7 +17,7 @@ class StandInScreens {
 public:
     explicit StandInScreens(Core::GameApp& app);
 
-    // Call once a frame before the world steps.
+    // Once a frame, inside the world's step (the session subscribes it).
     void Update();
     void Draw(Engine::RenderFrame& frame) const;
 
@@ -26,4 +25,4 @@ private:
     Core::GameApp& app_;
 };
 
-}  // namespace App
+}  // namespace Core

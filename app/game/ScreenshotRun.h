@@ -1,0 +1,31 @@
+#pragma once
+
+#include <string>
+
+namespace Core {
+class GameSession;
+}
+namespace Engine {
+class FrameLoop;
+class GlfwWindow;
+}  // namespace Engine
+
+namespace App {
+
+// A run of fixed frames that ends in a picture of the window: the screenshot check, the
+// figures of --stats, the gestures of --drag-way and --drag-file.
+struct ScreenshotOptions {
+    std::string screenshot;
+    double seconds = 3.0;
+    std::string probe;
+    bool dragWay = false;
+    bool stats = false;
+    bool realtime = false;
+    std::string dragFile;
+};
+
+// The exit code: 0, or 5 when the picture or the probe could not be written.
+int RunScreenshot(const ScreenshotOptions& o, Core::GameSession& session, Engine::FrameLoop& loop,
+                  Engine::GlfwWindow& window);
+
+}  // namespace App
