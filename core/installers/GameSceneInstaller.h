@@ -3,16 +3,17 @@
 #include <memory>
 #include <optional>
 
-#include "support/other/PoolableParticleSystem.h"
-#include "support/pools/GenericPool.h"
 #include "game/GameController.h"
 #include "game/PoolContainer.h"
+#include "game/houses/FortessBullet.h"
 #include "game/levels/CustomLevelFactory.h"
 #include "game/levels/LevelsContainer.h"
 #include "game/levels/LevelsSetting.h"
 #include "game/levels/MapInjection.h"
 #include "game/ways/WayBase.h"
 #include "game/ways/WayPath.h"
+#include "support/other/PoolableParticleSystem.h"
+#include "support/pools/GenericPool.h"
 
 namespace Game::Warriors {
 class WarriorBase;
@@ -52,6 +53,7 @@ private:
     std::unique_ptr<Game::Ways::WayBasePool> wayPool_;
     std::unique_ptr<Game::Ways::WayPathPool> wayPathPool_;
     std::unique_ptr<Other::PoolableParticleSystem::Pool> negativeParticlePool_;
+    std::unique_ptr<Game::Houses::FortessBullet::Pool> fortessBulletPool_;
     std::unique_ptr<Game::MemoryPools::GenericPool<Game::Warriors::WarriorBase>> warriorPool_;
     std::unique_ptr<Game::PoolContainer> poolContainer_;
     std::unique_ptr<Game::GameController> gameController_;

@@ -7,6 +7,7 @@
 #include "engine/physics/Collider.h"
 #include "engine/util/Log.h"
 #include "game/Layers.h"
+#include "game/houses/Fortess.h"
 #include "game/houses/House.h"
 #include "game/houses/Resource.h"
 #include "game/houses/RocketTower.h"
@@ -145,9 +146,12 @@ void AttachBehaviours(Engine::GameObject& mapRoot) {
             case Enums::BuildingsType::RocketTower:
                 AddRocketTower(node, authored->data, owner);
                 break;
-            default:
-                // The fortress keeps its authored data until its behaviour exists.
+            case Enums::BuildingsType::Fortess: {
+                auto& fortess = node.AddComponent<Houses::Fortess>();
+                fortess.ApplyRecord(authored->data, owner);
+                PlaceOnLayers(fortess);
                 break;
+            }
         }
     }
     for (ObstacleLook* look : mapRoot.GetComponentsInChildren<ObstacleLook>(true))
