@@ -1,6 +1,5 @@
 #include "core/installers/GameSceneInstaller.h"
 
-#include "support/MonoEventsBroadcaster.h"
 #include "core/installers/ProjectInstaller.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/World.h"
@@ -8,6 +7,7 @@
 #include "engine/render/ParticleSystem.h"
 #include "engine/util/Log.h"
 #include "game/Layers.h"
+#include "game/houses/Fortess.h"
 #include "game/houses/House.h"
 #include "game/houses/Resource.h"
 #include "game/houses/RocketTower.h"
@@ -19,6 +19,7 @@
 #include "services/TolvekWrapper.h"
 #include "services/config/ConfigManager.h"
 #include "sound/SoundsManager.h"
+#include "support/MonoEventsBroadcaster.h"
 
 namespace Installers {
 namespace {
@@ -87,6 +88,8 @@ void GameSceneInstaller::InstallBindings() {
     hitModel.AddComponent<Other::PoolableParticleSystem>();
     negativeParticlePool_ = std::make_unique<Other::PoolableParticleSystem::Pool>(
         world, hitModel, "NegativeParticleSystem", 5);
+    fortessBulletPool_ = std::make_unique<Game::Houses::FortessBullet::Pool>(
+        world, Game::Houses::FortessBullet::BuildTemplate(world), "FortessBullets");
     warriorPool_ = std::make_unique<Game::MemoryPools::GenericPool<WarriorBase>>(
         world, Game::MemoryPools::GenericPool<WarriorBase>::Injector{}, "Warriors");
     Installers::WarriorPrefabs prefabs;
@@ -128,6 +131,8 @@ void GameSceneInstaller::InstallBindings() {
                 if (auto manager = Tolvek::TolvekWrapper::ConfigManager())
                     gameConfig_ = manager->GetConfig();
             rocketTower->Construct(*gameController_, sound_.get(), gameConfig_.get());
+        } else if (auto* fortess = dynamic_cast<Game::Houses::Fortess*>(&component)) {
+            fortess->Construct(*gameController_, sound_.get(), fortessBulletPool_.get());
         } else if (auto* player = dynamic_cast<Game::Player::PlayerController*>(&component)) {
             player->Construct(gameController_.get(), wayPool_.get(), wayPathPool_.get(),
                               &project_.Broadcaster());

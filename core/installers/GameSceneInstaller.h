@@ -3,10 +3,9 @@
 #include <memory>
 #include <optional>
 
-#include "support/other/PoolableParticleSystem.h"
-#include "support/pools/GenericPool.h"
 #include "game/GameController.h"
 #include "game/PoolContainer.h"
+#include "game/houses/FortessBullet.h"
 #include "game/levels/CustomLevelFactory.h"
 #include "game/levels/LevelsContainer.h"
 #include "game/levels/LevelsSetting.h"
@@ -14,6 +13,8 @@
 #include "game/ways/WayBase.h"
 #include "game/ways/WayPath.h"
 #include "core/installers/SoundInstaller.h"
+#include "support/other/PoolableParticleSystem.h"
+#include "support/pools/GenericPool.h"
 
 namespace Game::Warriors {
 class WarriorBase;
@@ -54,6 +55,7 @@ private:
     std::unique_ptr<Game::Ways::WayBasePool> wayPool_;
     std::unique_ptr<Game::Ways::WayPathPool> wayPathPool_;
     std::unique_ptr<Other::PoolableParticleSystem::Pool> negativeParticlePool_;
+    std::unique_ptr<Game::Houses::FortessBullet::Pool> fortessBulletPool_;
     std::unique_ptr<Game::MemoryPools::GenericPool<Game::Warriors::WarriorBase>> warriorPool_;
     std::unique_ptr<Game::PoolContainer> poolContainer_;
     std::unique_ptr<Game::GameController> gameController_;

@@ -19,8 +19,10 @@
 #include "game/art/GameMeshes.h"
 #include "game/art/Palette.h"
 #include "game/houses/Building.h"
+#include "game/houses/DestroyedWallItem.h"
 #include "game/houses/House.h"
 #include "game/houses/HouseArt.h"
+#include "game/houses/MineItem.h"
 #include "game/houses/Resource.h"
 #include "game/houses/RocketTowerArt.h"
 #include "game/levels/AuthoredComponents.h"
@@ -385,7 +387,10 @@ void GameSceneDrawer::DrawWarrior(Warriors::WarriorBase& warrior, Engine::Render
 void GameSceneDrawer::DrawItems(Engine::RenderFrame& frame) {
     const int mine = library_.MeshId(kMineMesh);
     ForEachLive(drawables_.mines, [&](Levels::AuthoredMine& m) {
-        if (!m.GetGameObject().ActiveInHierarchy()) return;
+        // A playing mine shows through its own mesh renderer.
+        if (!m.GetGameObject().ActiveInHierarchy() ||
+            m.GetGameObject().GetComponent<Houses::MineItem>())
+            return;
         ++counts_.items;
         const Engine::Transform& t = m.GetTransform();
         frame.AddMesh(mine, t.LocalToWorldMatrix(), glm::vec4(1.0f));
@@ -393,7 +398,9 @@ void GameSceneDrawer::DrawItems(Engine::RenderFrame& frame) {
     });
     const int element = library_.MeshId(kWallElementMesh);
     ForEachLive(drawables_.walls, [&](Levels::AuthoredWall& w) {
-        if (!w.GetGameObject().ActiveInHierarchy()) return;
+        if (!w.GetGameObject().ActiveInHierarchy() ||
+            w.GetGameObject().GetComponent<Houses::DestroyedWallItem>())
+            return;
         const Engine::Transform& t = w.GetTransform();
         // One element per hit point, stacked: a wall visibly loses a row with each hit.
         const float step = std::max(w.data.addedPosByOneElement, 0.2f);

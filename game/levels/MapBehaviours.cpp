@@ -7,7 +7,10 @@
 #include "engine/physics/Collider.h"
 #include "engine/util/Log.h"
 #include "game/Layers.h"
+#include "game/houses/DestroyedWallItem.h"
+#include "game/houses/Fortess.h"
 #include "game/houses/House.h"
+#include "game/houses/MineItem.h"
 #include "game/houses/Resource.h"
 #include "game/houses/RocketTower.h"
 #include "game/houses/Tower.h"
@@ -145,13 +148,22 @@ void AttachBehaviours(Engine::GameObject& mapRoot) {
             case Enums::BuildingsType::RocketTower:
                 AddRocketTower(node, authored->data, owner);
                 break;
-            default:
-                // The fortress keeps its authored data until its behaviour exists.
+            case Enums::BuildingsType::Fortess: {
+                auto& fortess = node.AddComponent<Houses::Fortess>();
+                fortess.ApplyRecord(authored->data, owner);
+                PlaceOnLayers(fortess);
                 break;
+            }
         }
     }
     for (ObstacleLook* look : mapRoot.GetComponentsInChildren<ObstacleLook>(true))
         AddObstacleColliders(*look);
+    for (AuthoredMine* mine : mapRoot.GetComponentsInChildren<AuthoredMine>(true))
+        if (!mine->GetGameObject().GetComponent<Houses::MineItem>())
+            mine->GetGameObject().AddComponent<Houses::MineItem>().ApplyRecord(mine->data);
+    for (AuthoredWall* wall : mapRoot.GetComponentsInChildren<AuthoredWall>(true))
+        if (!wall->GetGameObject().GetComponent<Houses::DestroyedWallItem>())
+            wall->GetGameObject().AddComponent<Houses::DestroyedWallItem>().ApplyRecord(wall->data);
 }
 
 }  // namespace Game::Levels

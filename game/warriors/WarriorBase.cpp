@@ -5,7 +5,6 @@
 #include <glm/ext/matrix_transform.hpp>
 #include <glm/geometric.hpp>
 
-#include "support/pools/GenericPool.h"
 #include "engine/core/World.h"
 #include "engine/physics/Collider.h"
 #include "engine/tween/TransformTweens.h"
@@ -16,6 +15,7 @@
 #include "game/levels/ChangedConstants.h"
 #include "game/player/PlayerController.h"
 #include "game/warriors/WarriorArt.h"
+#include "support/pools/GenericPool.h"
 
 namespace Game::Warriors {
 
@@ -28,6 +28,14 @@ Engine::GameObject& WarriorBase::BuildTemplate(Engine::World& world, const std::
     trigger.SetTrigger(true);
     WarriorBase& warrior = root.AddComponent<WarriorBase>();
     warrior.hitTrigger.Reset(&trigger);
+    // What fortress turrets see and their bullets land on; nothing else pairs with it.
+    Engine::GameObject& aim = world.CreateGameObject("BulletAim", &root);
+    aim.SetTag("BulletAim");
+    aim.SetLayer(Layers::BulletAim);
+    auto& aimTrigger = aim.AddComponent<Engine::SphereCollider>();
+    aimTrigger.SetRadius(radius);
+    aimTrigger.SetTrigger(true);
+    aimTrigger.SetExcludeLayers(Layers::kAllButFortessSight);
     warrior.statsSettings = std::move(stats);
     return root;
 }
