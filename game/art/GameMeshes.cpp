@@ -168,16 +168,16 @@ Engine::Mesh GoldPiece() {
     return b.Build();
 }
 
-// A squat cube with a face: the jelly warrior.
+// A little figure: a body in a deep shade of the owner's colour under a pale head with a face.
+// Seen from above it is a light dot in a dark ring, which parts it from its own pale way and
+// from its neighbours in a crowd.
 Engine::Mesh Warrior(Kind kind) {
     MeshBuilder b;
-    b.Tinted().Box({0, 0.25f, 0}, {0.46f, 0.5f, 0.46f});
-    // Eyes are decals on the front face: a thousand warriors on screen make every triangle
-    // count.
-    for (float x : {-0.1f, 0.1f}) {
-        b.Color(vec3(1.0f)).Decal({x, 0.34f, 0.231f}, 0.09f, 0.11f);
-        b.Color(kDark).Decal({x, 0.33f, 0.232f}, 0.045f, 0.06f);
-    }
+    b.Tinted(vec3(0.62f)).Box({0, 0.19f, 0}, {0.46f, 0.38f, 0.46f});
+    b.Color(vec3(1.0f), 0.35f).Box({0, 0.48f, 0}, {0.3f, 0.2f, 0.3f});
+    // Eyes are decals on the front of the head: a thousand warriors on screen make every
+    // triangle count.
+    for (float x : {-0.07f, 0.07f}) b.Color(kDark).Decal({x, 0.49f, 0.151f}, 0.05f, 0.07f);
     switch (kind) {
         case Kind::Attack:
             b.Color(vec3(0.8f)).Box({0.27f, 0.35f, 0.1f}, {0.04f, 0.04f, 0.45f});

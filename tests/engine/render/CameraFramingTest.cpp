@@ -18,7 +18,7 @@ struct Shape {
 
 // Phones both ways up, a tablet, a desktop window, a notched phone.
 const Shape kShapes[] = {
-    {390, 844, {}},  {844, 390, {}},    {768, 1024, {}},
+    {390, 844, {}},   {844, 390, {}}, {768, 1024, {}},
     {1920, 1080, {}}, {540, 960, {}}, {1170, 2532, {0, 102, 1170, 2289}},
 };
 
