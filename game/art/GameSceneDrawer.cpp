@@ -262,14 +262,26 @@ void GameSceneDrawer::DrawBuilding(Houses::Building& building, Engine::RenderFra
     if (!rocketArt || !DrawRocketTower(*rocketArt, color, frame))
         frame.AddMesh(mesh, t.LocalToWorldMatrix(), color);
     // A gold pile shows what is left of its stock; a taken piece shrinks before it goes.
+    bool spent = false;
     if (const auto* pile = dynamic_cast<const Houses::Resource*>(&building)) {
         const int piece = library_.MeshId(kGoldPieceMesh);
+        spent = true;
         for (const auto& ref : pile->AllGoldPieces())
-            if (const Engine::GameObject* g = ref.Get(); g && g->ActiveInHierarchy())
+            if (const Engine::GameObject* g = ref.Get(); g && g->ActiveInHierarchy()) {
                 frame.AddMesh(piece, g->GetTransform().LocalToWorldMatrix(), glm::vec4(1.0f));
+                spent = false;
+            }
+        // Spent: the empty pallet sinks flat into the grass, no shadow, nothing left to take.
+        if (spent)
+            for (auto& b : frame.batches)
+                if (b.meshId == mesh && !b.instances.empty()) {
+                    b.instances.back().model *= glm::scale(glm::mat4(1.0f), {1.0f, 0.3f, 1.0f});
+                    b.instances.back().color = glm::vec4(0.5f, 0.45f, 0.38f, 1.0f);
+                }
     }
     const glm::vec3 p = t.Position();
-    frame.shadows.push_back({p + kShadowShift, 1.45f, 0.24f});
+    if (!spent) frame.shadows.push_back({p + kShadowShift, 1.45f, 0.24f});
+    DrawEmblem(building, art, color, frame);
 
     // Effects the building's counters and owner tell of since the last frame.
     const int stagePlays = art ? art->StageParticlePlays() : 0;
@@ -298,6 +310,24 @@ void GameSceneDrawer::DrawBuilding(Houses::Building& building, Engine::RenderFra
         if (Engine::GameObject* boost = house->spedUpParticle.Get();
             boost && boost->ActiveInHierarchy())
             DrawSpeedUp(p, frame);
+}
+
+void GameSceneDrawer::DrawEmblem(const Houses::Building& building, const Houses::HouseArt* art,
+                                  const glm::vec4& color, Engine::RenderFrame& frame) {
+    const Emblem emblem = EmblemFor(color);
+    if (emblem == Emblem::None) return;
+    // At the house's front left corner, which moves out as the house grows a stage.
+    float x = -0.9f;
+    if (building.BuildingType() == Enums::BuildingsType::House) {
+        const int stage = art ? std::clamp(art->CurrentLevelIndex() + 1, 1, 3) : 1;
+        x = -(0.6f * (1.25f + 0.25f * static_cast<float>(stage)) + 0.25f);
+    }
+    const int mesh = library_.MeshId(EmblemFlagMeshName(emblem));
+    frame.AddMesh(mesh,
+                  building.GetTransform().LocalToWorldMatrix() *
+                      glm::scale(glm::translate(glm::mat4(1.0f), glm::vec3(x, 0.0f, -0.3f)),
+                                 glm::vec3(1.3f)),
+                  color);
 }
 
 bool GameSceneDrawer::DrawRocketTower(const Houses::RocketTowerArt& art, const glm::vec4& color,
