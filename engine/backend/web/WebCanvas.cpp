@@ -34,7 +34,7 @@ EM_JS(void, marchlines_canvas_drop_glfw_touch, (), {
 EM_JS(void, marchlines_canvas_safe_insets, (double* out), {
     var probe = document.getElementById("safe");
     var style = probe ? getComputedStyle(probe) : null;
-    var sides = ["paddingLeft", "paddingBottom", "paddingRight", "paddingTop"];
+    var sides = [ "paddingLeft", "paddingBottom", "paddingRight", "paddingTop" ];
     for (var i = 0; i < 4; i++)
         HEAPF64[(out >> 3) + i] = style ? (parseFloat(style[sides[i]]) || 0) : 0;
 });
