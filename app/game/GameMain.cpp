@@ -59,6 +59,7 @@ struct Options {
     bool stress = false;
     bool realtime = false;
     std::string dragFile;
+    int samples = 4;
 };
 
 // One frame's figures, kept so the report can tell a quiet board from a crowded one.
@@ -224,6 +225,8 @@ int main(int argc, char** argv) {
     cli.add_option("--services", o.servicesFile, "Services settings file (JSON)");
     cli.add_option("--width", o.width, "Window width")->check(CLI::Range(120, 8192));
     cli.add_option("--height", o.height, "Window height")->check(CLI::Range(120, 8192));
+    cli.add_option("--samples", o.samples, "Multisampling per pixel (0 or 1: none)")
+        ->check(CLI::Range(0, 16));
     cli.add_option(
         "--probe", o.probe,
         "With --screenshot: write where the buildings, ways and labels are on it (JSON)");
@@ -259,6 +262,7 @@ int main(int argc, char** argv) {
     windowOptions.width = o.width;
     windowOptions.height = o.height;
     windowOptions.visible = o.screenshot.empty() || o.realtime;
+    windowOptions.samples = o.samples;
     std::string error;
     auto window = Engine::GlfwWindow::Open(windowOptions, &error);
     if (!window) {
@@ -387,7 +391,8 @@ int main(int argc, char** argv) {
                     return std::to_string(f.Mean() * 1e3).substr(0, 6) + " ms mean, " +
                            std::to_string(f.max * 1e3).substr(0, 6) + " ms max";
                 };
-                std::printf("stats over %d frames:\n", step.count);
+                std::printf("stats over %d frames, %d sample(s) per pixel:\n", step.count,
+                            loop.Samples());
                 std::printf(
                     "  draw calls: %.1f mean, %.0f max; %d at the fewest warriors (%d), "
                     "%d at the most (%d)\n",

@@ -24,7 +24,8 @@ glm::vec3 FitCameraPosition(const glm::quat& rotation, float verticalFovDegrees,
 
 // Keeps its camera's rotation and moves it so the play area fills the screen's safe area on
 // any shape, less insets kept for the screens' bars. The scenery around the area fills the
-// rest. Runs late, so input and drawing of the next frame agree.
+// rest. Fits early in the frame, so what projects through the camera in the same frame (the
+// building overlays) sees the new shape, and again late for areas that changed meanwhile.
 class CameraFraming : public Component {
 public:
     // Ground rectangle plus the height of roofs and labels above it.
@@ -38,6 +39,7 @@ public:
 
 protected:
     void Start() override { Fit(); }
+    void Update() override { Fit(); }
     void LateUpdate() override { Fit(); }
 };
 
