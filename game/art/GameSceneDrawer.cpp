@@ -166,7 +166,7 @@ void GameSceneDrawer::Build(Engine::RenderFrame& frame) {
     frame.clearColor = glm::vec4(look.ground, 1.0f);
     obstacleColor_ = glm::vec4(look.obstacle, 1.0f);
     int ground = library_.MeshId(kGroundMesh);
-    frame.AddMesh(ground, glm::scale(glm::mat4(1.0f), glm::vec3(90.0f, 1.0f, 110.0f)),
+    frame.AddMesh(ground, glm::scale(glm::mat4(1.0f), glm::vec3(400.0f, 1.0f, 400.0f)),
                   glm::vec4(look.ground, 1.0f));
     frame.AddMesh(ground,
                   glm::scale(glm::translate(glm::mat4(1.0f), glm::vec3(0.0f, 0.005f, 0.0f)),
