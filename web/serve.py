@@ -3,6 +3,7 @@
 import argparse
 import functools
 import http.server
+import os
 import sys
 
 # Browsers compile .wasm while it downloads only when it comes as application/wasm.
@@ -20,7 +21,22 @@ TYPES = {
 class Handler(http.server.SimpleHTTPRequestHandler):
     extensions_map = {**http.server.SimpleHTTPRequestHandler.extensions_map, **TYPES}
 
+    def send_head(self):
+        # The build's gzipped copies (FILE.gz beside FILE) go to every browser that takes gzip.
+        self.gzip_type = None
+        path = self.translate_path(self.path)
+        if "gzip" in self.headers.get("Accept-Encoding", "") and os.path.isfile(path + ".gz"):
+            self.gzip_type = super().guess_type(path)
+            self.path = self.path.split("?", 1)[0].split("#", 1)[0] + ".gz"
+        return super().send_head()
+
+    def guess_type(self, path):
+        return getattr(self, "gzip_type", None) or super().guess_type(path)
+
     def end_headers(self):
+        if getattr(self, "gzip_type", None):
+            self.send_header("Content-Encoding", "gzip")
+        self.send_header("Vary", "Accept-Encoding")
         # The service worker keeps the offline copy; the HTTP cache must not hold a stale one.
         self.send_header("Cache-Control", "no-cache")
         super().end_headers()

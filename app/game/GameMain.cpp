@@ -30,6 +30,7 @@ struct Options {
     int height = 960;
     int fps = 60;
     bool stress = false;
+    int samples = 4;
 };
 
 // The four-sided speed map of `marchlines bench sim`, served as a level of its own; the three
@@ -63,6 +64,8 @@ int main(int argc, char** argv) {
     cli.add_option("--services", o.servicesFile, "Services settings file (JSON)");
     cli.add_option("--width", o.width, "Window width")->check(CLI::Range(120, 8192));
     cli.add_option("--height", o.height, "Window height")->check(CLI::Range(120, 8192));
+    cli.add_option("--samples", o.samples, "Multisampling per pixel (0 or 1: none)")
+        ->check(CLI::Range(0, 16));
     cli.add_option(
         "--probe", o.shot.probe,
         "With --screenshot: write where the buildings, ways and labels are on it (JSON)");
@@ -121,6 +124,7 @@ int main(int argc, char** argv) {
     windowOptions.width = o.width;
     windowOptions.height = o.height;
     windowOptions.visible = o.shot.screenshot.empty() || o.shot.realtime;
+    windowOptions.samples = o.samples;
     std::string error;
     auto window = Engine::GlfwWindow::Open(windowOptions, &error);
     if (!window) {

@@ -35,8 +35,9 @@
 namespace Game::Art {
 namespace {
 
-// Blobs sit a little down-light of what casts them.
-constexpr glm::vec3 kShadowShift{-0.35f, 0.0f, 0.25f};
+// Contact shadows: small and light, a touch down-light of what casts them, so they ground a
+// thing without muddying the colours around it.
+constexpr glm::vec3 kShadowShift{-0.15f, 0.0f, 0.1f};
 constexpr glm::vec3 kLift{0.0f, 0.04f, 0.0f};
 
 double LifeOf(int kind) {
@@ -167,7 +168,7 @@ void GameSceneDrawer::Build(Engine::RenderFrame& frame) {
     frame.clearColor = glm::vec4(look.ground, 1.0f);
     obstacleColor_ = glm::vec4(look.obstacle, 1.0f);
     int ground = library_.MeshId(kGroundMesh);
-    frame.AddMesh(ground, glm::scale(glm::mat4(1.0f), glm::vec3(90.0f, 1.0f, 110.0f)),
+    frame.AddMesh(ground, glm::scale(glm::mat4(1.0f), glm::vec3(400.0f, 1.0f, 400.0f)),
                   glm::vec4(look.ground, 1.0f));
     frame.AddMesh(ground,
                   glm::scale(glm::translate(glm::mat4(1.0f), glm::vec3(0.0f, 0.005f, 0.0f)),
@@ -189,7 +190,7 @@ void GameSceneDrawer::Build(Engine::RenderFrame& frame) {
         const Engine::Transform& t = o.GetTransform();
         frame.AddMesh(library_.MeshId(MeshForKind(authored.BuildingType())), t.LocalToWorldMatrix(),
                       OwnerColor(owner));
-        frame.shadows.push_back({t.Position() + kShadowShift, 2.0f, 0.45f});
+        frame.shadows.push_back({t.Position() + kShadowShift, 1.4f, 0.24f});
     });
     ForEachLive(drawables_.warriors, [&](Warriors::WarriorBase& w) {
         if (w.GetGameObject().ActiveInHierarchy() && w.Owner()) DrawWarrior(w, frame);
@@ -201,7 +202,7 @@ void GameSceneDrawer::Build(Engine::RenderFrame& frame) {
         ++counts_.ways;
         Engine::LineRibbon ribbon;
         ribbon.points = {a + kLift, b + kLift};
-        ribbon.color = DisplayColor(line.StartColor());
+        ribbon.color = WayColor(DisplayColor(line.StartColor()));
         ribbon.textureOffset = line.TextureOffset().x;
         ribbon.scrolling = line.IsMoveTextureLine();
         frame.lines.push_back(std::move(ribbon));
@@ -225,7 +226,7 @@ void GameSceneDrawer::Build(Engine::RenderFrame& frame) {
         const Engine::Material* m = library_.FindMaterial(obstacle.Material());
         frame.AddMesh(mesh, t.LocalToWorldMatrix(), m ? m->color : obstacleColor_);
         frame.shadows.push_back(
-            {t.Position() + kShadowShift, obstacle.IsBig() ? 1.6f : 1.0f, 0.45f});
+            {t.Position() + kShadowShift, obstacle.IsBig() ? 1.2f : 0.75f, 0.22f});
     });
     DrawItems(frame);
     DrawEffects(frame);
@@ -263,14 +264,26 @@ void GameSceneDrawer::DrawBuilding(Houses::Building& building, Engine::RenderFra
     if (!rocketArt || !DrawRocketTower(*rocketArt, color, frame))
         frame.AddMesh(mesh, t.LocalToWorldMatrix(), color);
     // A gold pile shows what is left of its stock; a taken piece shrinks before it goes.
+    bool spent = false;
     if (const auto* pile = dynamic_cast<const Houses::Resource*>(&building)) {
         const int piece = library_.MeshId(kGoldPieceMesh);
+        spent = true;
         for (const auto& ref : pile->AllGoldPieces())
-            if (const Engine::GameObject* g = ref.Get(); g && g->ActiveInHierarchy())
+            if (const Engine::GameObject* g = ref.Get(); g && g->ActiveInHierarchy()) {
                 frame.AddMesh(piece, g->GetTransform().LocalToWorldMatrix(), glm::vec4(1.0f));
+                spent = false;
+            }
+        // Spent: the empty pallet sinks flat into the grass, no shadow, nothing left to take.
+        if (spent)
+            for (auto& b : frame.batches)
+                if (b.meshId == mesh && !b.instances.empty()) {
+                    b.instances.back().model *= glm::scale(glm::mat4(1.0f), {1.0f, 0.3f, 1.0f});
+                    b.instances.back().color = glm::vec4(0.5f, 0.45f, 0.38f, 1.0f);
+                }
     }
     const glm::vec3 p = t.Position();
-    frame.shadows.push_back({p + kShadowShift, 2.2f, 0.45f});
+    if (!spent) frame.shadows.push_back({p + kShadowShift, 1.45f, 0.24f});
+    DrawEmblem(building, art, color, frame);
 
     // Effects the building's counters and owner tell of since the last frame.
     const int stagePlays = art ? art->StageParticlePlays() : 0;
@@ -289,13 +302,34 @@ void GameSceneDrawer::DrawBuilding(Houses::Building& building, Engine::RenderFra
                 {p + glm::vec3(0, 0.3f, 0), OwnerColor(owner), now, BurstKind::Capture});
         seen = {stagePlays, building.DebrisPlayCount(), owner};
     }
+    // Hits from frames that were not drawn are over: shown now they would carry an owner's
+    // colour the house may no longer have.
     if (art)
         for (const auto& hit : art->TakeHitEffectRequests())
-            bursts_.push_back({hit.position, DisplayColor(hit.color), now, BurstKind::Hit});
+            if (time_ - hit.gameTime <= LifeOf(0))
+                bursts_.push_back({hit.position, DisplayColor(hit.color), now, BurstKind::Hit});
     if (auto* house = dynamic_cast<Houses::House*>(&building))
         if (Engine::GameObject* boost = house->spedUpParticle.Get();
             boost && boost->ActiveInHierarchy())
             DrawSpeedUp(p, frame);
+}
+
+void GameSceneDrawer::DrawEmblem(const Houses::Building& building, const Houses::HouseArt* art,
+                                  const glm::vec4& color, Engine::RenderFrame& frame) {
+    const Emblem emblem = EmblemFor(color);
+    if (emblem == Emblem::None) return;
+    // At the house's front left corner, which moves out as the house grows a stage.
+    float x = -0.9f;
+    if (building.BuildingType() == Enums::BuildingsType::House) {
+        const int stage = art ? std::clamp(art->CurrentLevelIndex() + 1, 1, 3) : 1;
+        x = -(0.6f * (1.25f + 0.25f * static_cast<float>(stage)) + 0.25f);
+    }
+    const int mesh = library_.MeshId(EmblemFlagMeshName(emblem));
+    frame.AddMesh(mesh,
+                  building.GetTransform().LocalToWorldMatrix() *
+                      glm::scale(glm::translate(glm::mat4(1.0f), glm::vec3(x, 0.0f, -0.3f)),
+                                 glm::vec3(1.3f)),
+                  color);
 }
 
 bool GameSceneDrawer::DrawRocketTower(const Houses::RocketTowerArt& art, const glm::vec4& color,
@@ -381,7 +415,7 @@ void GameSceneDrawer::DrawWarrior(Warriors::WarriorBase& warrior, Engine::Render
     const auto type = static_cast<std::size_t>(warrior.WarriorType());
     frame.AddMesh(type < warriorMeshes_.size() ? warriorMeshes_[type] : warriorMeshes_[0], model,
                   OwnerColor(warrior.Owner()));
-    frame.shadows.push_back({p + kShadowShift * 0.3f, 0.45f, 0.45f});
+    frame.shadows.push_back({p + kShadowShift * 0.3f, 0.32f, 0.22f});
 }
 
 void GameSceneDrawer::DrawItems(Engine::RenderFrame& frame) {
@@ -394,7 +428,7 @@ void GameSceneDrawer::DrawItems(Engine::RenderFrame& frame) {
         ++counts_.items;
         const Engine::Transform& t = m.GetTransform();
         frame.AddMesh(mine, t.LocalToWorldMatrix(), glm::vec4(1.0f));
-        frame.shadows.push_back({t.Position(), 0.55f, 0.3f});
+        frame.shadows.push_back({t.Position(), 0.45f, 0.2f});
     });
     const int element = library_.MeshId(kWallElementMesh);
     ForEachLive(drawables_.walls, [&](Levels::AuthoredWall& w) {
@@ -412,7 +446,7 @@ void GameSceneDrawer::DrawItems(Engine::RenderFrame& frame) {
                     glm::translate(glm::mat4(1.0f), glm::vec3(0, step * static_cast<float>(i), 0)),
                 glm::vec4(1.0f));
         }
-        frame.shadows.push_back({t.Position() + kShadowShift, 1.3f, 0.4f});
+        frame.shadows.push_back({t.Position() + kShadowShift, 1.0f, 0.22f});
     });
     const int sheep = library_.MeshId(kSheepMesh);
     ForEachLive(drawables_.herds, [&](Levels::AuthoredSheepHerd& herd) {
@@ -428,7 +462,7 @@ void GameSceneDrawer::DrawItems(Engine::RenderFrame& frame) {
                           t.LocalToWorldMatrix() *
                               glm::translate(glm::mat4(1.0f), glm::vec3(0.0f, nod, 0.0f)),
                           glm::vec4(1.0f));
-            frame.shadows.push_back({t.Position(), 0.45f, 0.4f});
+            frame.shadows.push_back({t.Position(), 0.35f, 0.2f});
         }
     });
 }

@@ -113,6 +113,9 @@ private:
     void Walk();
     void Collect(Engine::GameObject& object);
     void DrawBuilding(Houses::Building& building, Engine::RenderFrame& frame, double now);
+    // The side's flag with its emblem beside the building.
+    void DrawEmblem(const Houses::Building& building, const Houses::HouseArt* art,
+                    const glm::vec4& color, Engine::RenderFrame& frame);
     // The parts at their nodes (the launcher turned to its aim); false without art.
     bool DrawRocketTower(const Houses::RocketTowerArt& art, const glm::vec4& color,
                          Engine::RenderFrame& frame);

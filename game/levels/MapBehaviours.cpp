@@ -5,6 +5,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/World.h"
 #include "engine/physics/Collider.h"
+#include "engine/render/TrailRenderer.h"
 #include "engine/util/Log.h"
 #include "game/Layers.h"
 #include "game/houses/DestroyedWallItem.h"
@@ -58,6 +59,11 @@ void AddEraser(Player::HumanPlayerController& human) {
     trigger.SetTrigger(true);
     trigger.SetRadius(0.5f);
     visible.AddComponent<Ways::TriggerRelay>(eraser);
+    // The swipe shows as a white streak that follows the finger and fades behind it.
+    auto& streak = visible.AddComponent<Engine::TrailRenderer>();
+    streak.time = 0.3f;
+    streak.startWidth = 0.4f;
+    streak.color = glm::vec4(1.0f, 1.0f, 1.0f, 0.85f);
     visible.SetActive(false);
     eraser.eraser.Reset(&visible);
     human.wayEraser.Reset(&eraser);
