@@ -4,6 +4,7 @@ import argparse
 import functools
 import http.server
 import sys
+import urllib.parse
 
 # Browsers compile .wasm while it downloads only when it comes as application/wasm.
 TYPES = {
@@ -19,6 +20,18 @@ TYPES = {
 
 class Handler(http.server.SimpleHTTPRequestHandler):
     extensions_map = {**http.server.SimpleHTTPRequestHandler.extensions_map, **TYPES}
+
+    def send_head(self):
+        # A NUL byte (%00) makes the file-system calls raise, which would drop the connection
+        # without an answer.
+        if "\x00" in urllib.parse.unquote(self.path):
+            self.send_error(400, "Bad request")
+            return None
+        try:
+            return super().send_head()
+        except ValueError:
+            self.send_error(400, "Bad request")
+            return None
 
     def end_headers(self):
         # The service worker keeps the offline copy; the HTTP cache must not hold a stale one.
