@@ -24,10 +24,9 @@ namespace Engine {
 // as one line in StartNotice() for the first screen.
 class Preferences {
 public:
-    static constexpr const char* kDamagedNotice =
-        "Your saved data was damaged; a copy was kept and the game starts fresh.";
-    static constexpr const char* kReadOnlyNotice =
-        "The game is already open elsewhere; progress made here will not be saved.";
+    // Short enough for one line of the phone screen.
+    static constexpr const char* kDamagedNotice = "Saved data was damaged; a copy was kept.";
+    static constexpr const char* kReadOnlyNotice = "Open elsewhere too: progress here won't save.";
 
     enum class Type { None, Int, Float, String };
 
