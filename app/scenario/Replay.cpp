@@ -42,8 +42,7 @@ double Finite(const json& value, const std::string& path, double lo, double hi) 
 }
 
 float Coordinate(const json& value, const std::string& path) {
-    return static_cast<float>(
-        Finite(value, path, -Limits::kMaxCoordinate, Limits::kMaxCoordinate));
+    return static_cast<float>(Finite(value, path, -Limits::kMaxCoordinate, Limits::kMaxCoordinate));
 }
 
 // The first recorded value play would refuse, as "pointer: reason"; empty when none.

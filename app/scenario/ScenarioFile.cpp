@@ -32,8 +32,7 @@ double Number(const json& value, const std::string& path, double lo, double hi) 
     if (!value.is_number()) Fail(path, "must be a number");
     const double number = value.get<double>();
     if (!std::isfinite(number)) Fail(path, "must be finite");
-    if (number < lo || number > hi)
-        Fail(path, "must be between " + Text(lo) + " and " + Text(hi));
+    if (number < lo || number > hi) Fail(path, "must be between " + Text(lo) + " and " + Text(hi));
     return number;
 }
 

@@ -28,8 +28,7 @@ std::shared_ptr<DataFolderLock> DataFolderLock::Acquire(const std::filesystem::p
 
     if (!file.parent_path().empty()) std::filesystem::create_directories(file.parent_path(), ec);
     const int fd = ::open(file.c_str(), O_RDWR | O_CREAT | O_CLOEXEC, 0644);
-    if (fd < 0)
-        return std::shared_ptr<DataFolderLock>(new DataFolderLock(State::Unavailable, -1));
+    if (fd < 0) return std::shared_ptr<DataFolderLock>(new DataFolderLock(State::Unavailable, -1));
     int result;
     do {
         result = ::flock(fd, LOCK_EX | LOCK_NB);

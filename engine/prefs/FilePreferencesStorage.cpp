@@ -54,8 +54,8 @@ bool FilePreferencesStorage::OwnsStore() {
 void FilePreferencesStorage::RemoveStaleTemporaries() {
     std::error_code ec;
     const std::string prefix = file_.filename().string() + ".tmp";  // older builds used ".tmp"
-    for (std::filesystem::directory_iterator it(file_.parent_path().empty() ? "." : file_.parent_path(),
-                                                ec),
+    for (std::filesystem::directory_iterator
+             it(file_.parent_path().empty() ? "." : file_.parent_path(), ec),
          end;
          !ec && it != end; it.increment(ec)) {
         if (it->path().filename().string().rfind(prefix, 0) == 0)

@@ -55,9 +55,10 @@ void Complete(const std::optional<std::string>& document, const std::string& ori
     auto config = std::make_shared<Tolvek::VornikGameConfig>();
     bool applied = false;
     if (document && document->size() > RemoteConfigFetch::kMaxBytes) {
-        Log::Warning(fmt::format("Remote configuration from {} is longer than {} bytes; the kept "
-                                 "copy stays",
-                                 origin, RemoteConfigFetch::kMaxBytes));
+        Log::Warning(
+            fmt::format("Remote configuration from {} is longer than {} bytes; the kept "
+                        "copy stays",
+                        origin, RemoteConfigFetch::kMaxBytes));
     } else if (document) {
         const auto result = Tolvek::ApplyGameConfigOverrides(*config, *document, origin);
         if (result.Validates()) {
@@ -70,9 +71,10 @@ void Complete(const std::optional<std::string>& document, const std::string& ori
             }
         } else {
             // One bad answer (an error object, a half-migrated key) must not wipe every tuning.
-            Log::Warning(fmt::format("Remote configuration from {} refused ({} known keys good, "
-                                     "{} wrong); the kept copy stays",
-                                     origin, result.applied, result.rejected));
+            Log::Warning(
+                fmt::format("Remote configuration from {} refused ({} known keys good, "
+                            "{} wrong); the kept copy stays",
+                            origin, result.applied, result.rejected));
             *config = Tolvek::VornikGameConfig();
         }
     }

@@ -180,12 +180,8 @@ TEST_F(ServicesTest, HttpFailuresFallBackToTheLastGoodCopy) {
         closedUrl = gone.Url();
     }
     const std::pair<const char*, std::string> cases[] = {
-        {"slow server", slow.Url()},
-        {"status 404", missing.Url()},
-        {"not JSON", bad.Url()},
-        {"nobody listening", closedUrl},
-        {"too long", huge.Url()},
-        {"endless", endless.Url()},
+        {"slow server", slow.Url()},     {"status 404", missing.Url()}, {"not JSON", bad.Url()},
+        {"nobody listening", closedUrl}, {"too long", huge.Url()},      {"endless", endless.Url()},
     };
     for (const auto& [name, url] : cases) {
         ResetStatics();

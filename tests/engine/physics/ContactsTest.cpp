@@ -522,7 +522,8 @@ TEST_F(ContactsTest, CollidersFarOffTheMapKeepTheGridsSmallAndStillMeet) {
     SphereCollider& farMover = Sphere({0, 0, 0}, 1, true);
     SphereCollider& farther = Sphere({-1e12f, 0, 0}, 1, true);
     for (int frame = 0; frame < 4; ++frame) {
-        for (int i = 0; i < 8; ++i) near[i]->GetTransform().SetPosition({i * 0.5f, 0, frame * 0.1f});
+        for (int i = 0; i < 8; ++i)
+            near[i]->GetTransform().SetPosition({i * 0.5f, 0, frame * 0.1f});
         farMover.GetTransform().SetPosition({1e10f + frame * 0.1f, 0, 3e9f});
         farther.GetTransform().SetPosition({-1e12f, 0, frame * 1e11f});
         ASSERT_NO_THROW(Frame());

@@ -66,7 +66,8 @@ TEST(WebPreferences, ATabFindingAnotherTabsLiveClaimNeverWrites) {
     WebPreferencesStorage("test.stale.owner").Write("newtab " + std::to_string(now));
     mine.SetInt("Money", 6);
     EXPECT_FALSE(mine.Save());
-    EXPECT_EQ(Preferences(std::make_unique<WebPreferencesStorage>("test.stale")).GetInt("Money"), 5);
+    EXPECT_EQ(Preferences(std::make_unique<WebPreferencesStorage>("test.stale")).GetInt("Money"),
+              5);
 }
 
 TEST(WebPreferences, PlatformStoreIsLocalStorage) {
