@@ -4,6 +4,7 @@
 #include "core/installers/GameSceneInstaller.h"
 #include "engine/core/World.h"
 #include "engine/input/Input.h"
+#include "engine/prefs/Preferences.h"
 #include "engine/render/RenderFrame.h"
 #include "engine/render/Viewport.h"
 #include "game/GameController.h"
@@ -24,6 +25,7 @@ StandInScreens::StandInScreens(Core::GameApp& app) : app_(app) {}
 void StandInScreens::Update() {
     Game::Levels::LevelController* level = Level(app_);
     if (!level || !app_.World().GetInput().GetPointerDown()) return;
+    noticeSeen_ = true;
     Game::GameController& game = app_.GameScene()->GameController();
     switch (level->State().Value()) {
         case Enums::LevelState::Loaded:
@@ -65,6 +67,14 @@ void StandInScreens::Draw(Engine::RenderFrame& frame) const {
          glm::vec4(1.0f),
          Engine::TextAlign::Center,
          outline});
+    if (const std::string notice = app_.Preferences().StartNotice();
+        !notice.empty() && !noticeSeen_)
+        frame.AddUiText({notice,
+                         {Engine::kCanvasWidth * 0.5f, Engine::kCanvasHeight - 200.0f},
+                         36.0f,
+                         glm::vec4(1.0f, 0.85f, 0.4f, 1.0f),
+                         Engine::TextAlign::Center,
+                         outline});
     if (!line) return;
     frame.AddUiRect(
         {{0.0f, 860.0f}, {Engine::kCanvasWidth, 1060.0f}, glm::vec4(0.0f, 0.0f, 0.0f, 0.45f)});

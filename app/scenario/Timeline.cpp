@@ -3,10 +3,12 @@
 #include "engine/audio/SoundLog.h"
 
 #include <algorithm>
+#include <cmath>
 #include <glm/geometric.hpp>
 #include <nlohmann/json.hpp>
 #include <optional>
 
+#include "app/scenario/Limits.h"
 #include "app/scenario/Runner.h"
 #include "app/scenario/StateHash.h"
 #include "game/houses/Building.h"
@@ -36,6 +38,10 @@ glm::vec2 Resolve(const Runner& runner, const Target& target) {
     }
     const std::optional<glm::vec2> screen = runner.ScreenPoint(world);
     if (!screen) throw Failure{"the camera does not see the point"};
+    // A replay could not hold it (and input that far off is no finger).
+    if (!(std::fabs(screen->x) <= Limits::kMaxCoordinate &&
+          std::fabs(screen->y) <= Limits::kMaxCoordinate))
+        throw Failure{"the point lies far off the screen"};
     return *screen;
 }
 
