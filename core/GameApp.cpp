@@ -73,7 +73,9 @@ void AddMainCamera(std::function<const Game::Levels::LevelView*()> currentMap) {
 }  // namespace
 
 GameApp::GameApp(Engine::World& world, GameAppOptions options)
-    : world_(world), onServicesReady_(std::move(options.onServicesReady)) {
+    : world_(world),
+      onServicesReady_(std::move(options.onServicesReady)),
+      screens_(options.screens) {
     preferences_ = options.preferences ? std::move(options.preferences)
                                        : std::make_unique<Engine::Preferences>(
                                              Engine::OpenPlatformPreferences(options.dataDir));
@@ -125,7 +127,7 @@ void GameApp::RegisterScenes() {
     });
     world_.RegisterScene("UI", [this](Engine::Scene&) {
         if (!gameScene_) return;
-        uiScene_ = std::make_unique<Installers::UiSceneInstaller>(*project_, *gameScene_);
+        uiScene_ = std::make_unique<Installers::UiSceneInstaller>(*project_, *gameScene_, screens_);
         uiScene_->InstallBindings();
         uiScene_->Initialize();
     });

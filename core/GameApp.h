@@ -33,6 +33,8 @@ struct GameAppOptions {
     std::function<void()> onServicesReady;
     // No device: sound and haptics are recorded.
     Installers::SoundOutput sound;
+    // The screens (windows, HUD, popups); off, the UI scene holds only the building overlays.
+    bool screens = false;
 };
 
 // The whole game on one world: the run-long objects, the three scenes and their installers.
@@ -60,6 +62,7 @@ private:
 
     Engine::World& world_;
     std::function<void()> onServicesReady_;
+    bool screens_ = false;
     std::unique_ptr<Engine::Preferences> preferences_;
     std::unique_ptr<Engine::Resources> resources_;
     std::unique_ptr<Installers::ProjectInstaller> project_;

@@ -36,7 +36,6 @@ class GameSceneDrawer;
 namespace Core {
 
 class GameApp;
-class StandInScreens;
 
 struct GameSessionOptions {
     // Empty: the platform's assets folder.
@@ -61,7 +60,7 @@ struct GameSessionOptions {
     std::vector<std::string> levels;
     // Start the level the moment it is loaded, as the start button would.
     bool startLevel = false;
-    // The stand-in screens: a tap starts, continues or restarts.
+    // The screens: windows, HUD and popups over the map.
     bool screens = false;
     // The game's meshes and the scene drawer, for a front end that draws.
     bool drawing = false;
@@ -112,7 +111,6 @@ private:
     std::unique_ptr<Engine::World> world_;
     std::unique_ptr<Engine::RenderLibrary> library_;
     std::unique_ptr<GameApp> app_;
-    std::unique_ptr<StandInScreens> screens_;
     std::unique_ptr<Game::Art::GameSceneDrawer> drawer_;
     Engine::Disposable everyFrame_;
 };

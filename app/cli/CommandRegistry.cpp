@@ -7,6 +7,7 @@
 #include "app/cli/ReplayCommand.h"
 #include "app/cli/ScenarioCommand.h"
 #include "app/cli/SimCommand.h"
+#include "app/cli/UiCommand.h"
 
 namespace Cli {
 
@@ -26,6 +27,7 @@ CommandRegistry BuiltInCommands() {
     registry.Add(std::make_unique<SimCommand>());
     registry.Add(std::make_unique<BenchCommand>());
     registry.Add(std::make_unique<SoundsCommand>());
+    registry.Add(std::make_unique<UiCommand>());
     return registry;
 }
 

@@ -77,6 +77,12 @@ public:
     void Initialize();
     void Dispose();
     Game::Music::SoundsController& Controller() { return controller_; }
+    // The window manager plays the outcome sounds when its screens open; the level-state
+    // stand-in stops.
+    void LeaveOutcomesToScreens() {
+        outcomeState_.Dispose();
+        outcome_.Dispose();
+    }
 
     void PlayMusicInGame(const std::string& key) override { controller_.PlayMusicInGame(key); }
     void PlayRandomMusicInGame(const std::string& key) override {

@@ -290,8 +290,11 @@ async function main() {
     p = await until(page, 'the next level after the reload', (p) => p.level && p.level.state === 'Loaded', null, 30 * SECOND);
     check(p.progress.LevelIndex === won && p.level.index === won,
       `after the reload: progress ${JSON.stringify(p.progress)}, level ${JSON.stringify(p.level)}`);
-    const center = await toCss(page, [p.framebuffer[0] / 2, p.framebuffer[1] / 2]);
-    await page.mouse.click(...center);
+    // The main screen's play button: centred, 355 canvas units above the bottom edge.
+    const [fw, fh] = p.framebuffer;
+    const unit = Math.min(fw / 1080, fh / 1920);
+    const play = await toCss(page, [fw / 2, fh - 355 * unit]);
+    await page.mouse.click(...play);
     p = await until(page, 'the tap to start the level', (p) => p.level.state === 'Started');
     const second = pickDrag(p);
     await drag(page, second.from, second.to, 'mouse');
