@@ -44,7 +44,7 @@ EM_JS(void, marchlines_install_probe, (), {
     };
 });
 EM_JS(int, marchlines_audio_requested, (),
-      { return new URLSearchParams(location.search).get('audio') == = '1' ? 1 : 0; });
+      { return new URLSearchParams(location.search).get('audio') == '1' ? 1 : 0; });
 // clang-format on
 
 Tolvek::ServicesSettings Services() {
