@@ -10,6 +10,7 @@
 #include "app/game/ScreenshotRun.h"
 #include "app/scenario/StressMap.h"
 #include "core/GameSession.h"
+#include "services/connectivity/InternetAccessibilityMock.h"
 #include "core/LevelLookup.h"
 #include "engine/backend/glfw/FrameLoop.h"
 #include "engine/backend/glfw/GlfwWindow.h"
@@ -83,8 +84,14 @@ int main(int argc, char** argv) {
                  "Play the crowded four-sided speed map (of marchlines bench sim), computer sides "
                  "against a human side that only grows")
         ->excludes("--level");
+    std::optional<std::string> connectivityUrl;
+    cli.add_option("--connectivity-url", connectivityUrl,
+                   "Address the connectivity probe asks (empty: offline without asking); "
+                   "screenshot runs ask no one unless given one");
     CLI11_PARSE(cli, argc, argv);
     Engine::Log::SetLevel(Engine::LogLevel::Warning);
+    Tolvek::InternetAccessibilityMock::SetDefaultUrl(connectivityUrl.value_or(
+        o.shot.screenshot.empty() ? Tolvek::InternetAccessibilityMock::URL : ""));
 
     Core::GameSessionOptions session;
     session.services = Services(o);

@@ -182,6 +182,8 @@ async function main() {
   const page = ctx.pages()[0] || await ctx.newPage();
   page.on('pageerror', (e) => errors.push(e.message));
   try {
+    // The connectivity probe is answered inside the browser: nothing leaves the machine.
+    await ctx.route('**/generate_204', (route) => route.fulfill({ status: 204, body: '' }));
     // 1. Start-up.
     await page.goto(url);
     await page.waitForFunction(() => window.marchlinesInteractiveMs !== undefined, null, { timeout: 30 * SECOND });
