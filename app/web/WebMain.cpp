@@ -22,6 +22,7 @@
 #include "engine/util/Log.h"
 #include "game/levels/LevelController.h"
 #include "services/connectivity/InternetAccessibilityMock.h"
+#include "support/other/DailyClock.h"
 
 namespace {
 
@@ -169,6 +170,13 @@ int main() {
     // "?connectivity=ADDRESS" points the connectivity probe elsewhere (empty: offline).
     Tolvek::InternetAccessibilityMock::SetDefaultUrl(
         PageParameter("connectivity").value_or(Tolvek::InternetAccessibilityMock::URL));
+    // "?clock=MM/dd/yyyy HH:mm:ss" starts the daily challenge's clock there.
+    if (auto clock = PageParameter("clock")) {
+        if (auto start = Other::ParseInvariantDateTime(*clock))
+            Other::DailyClock::StartAt(*start);
+        else
+            std::fprintf(stderr, "clock: not a time of the form MM/dd/yyyy HH:mm:ss\n");
+    }
     auto* g = new WebGame();
     game = g;
 
