@@ -1,7 +1,5 @@
 #include "game/GameController.h"
 
-#include "support/MonoEventsBroadcaster.h"
-#include "support/SignalBus.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/World.h"
 #include "engine/reactive/FrameWatch.h"
@@ -25,6 +23,8 @@
 #include "services/ads/TolvekApp.h"
 #include "services/analytics/AnalyticsManager.h"
 #include "services/config/ConfigManager.h"
+#include "support/MonoEventsBroadcaster.h"
+#include "support/SignalBus.h"
 
 namespace Game {
 namespace {
@@ -133,6 +133,7 @@ void GameController::CreateLevel(bool isDaily) {
 
 void GameController::DisposeLastLevel() {
     canShowInter_ = true;
+    HoldClock(false);  // a paused level that goes away takes its pause with it
     if (!level_) return;
     disposable_.Clear();
     levelView_.SetValue(nullptr);
@@ -300,6 +301,38 @@ int GameController::GetCurrentLevelNumber() const {
     return playerDataProvider_.LevelIndex() + 1;
 }
 
+bool GameController::PauseLevel() {
+    if (disposed_ || !level_ || !level_->PauseLevel()) return false;
+    HoldClock(true);
+    return true;
+}
+
+bool GameController::ResumeLevel() {
+    if (disposed_ || !level_ || !level_->ResumeLevel()) return false;
+    HoldClock(false);
+    return true;
+}
+
+bool GameController::IsLevelPaused() const {
+    return level_ && level_->State().Value() == LevelState::Paused;
+}
+
+void GameController::HoldClock(bool hold) {
+    if (hold == clockHeld_) return;
+    clockHeld_ = hold;
+    if (pauseHold_) {
+        pauseHold_(hold);
+        return;
+    }
+    Engine::Time& time = world_.GetTime();
+    if (hold) {
+        scaleBeforeHold_ = time.TimeScale();
+        time.SetTimeScale(0.0f);
+    } else {
+        time.SetTimeScale(scaleBeforeHold_);
+    }
+}
+
 void GameController::ShowInterOnCapture() {
     if (disposed_) return;
     ShowInterOnCaptureFlow(alive_);
@@ -308,6 +341,8 @@ void GameController::ShowInterOnCapture() {
 Engine::Flow GameController::ShowInterOnCaptureFlow(std::shared_ptr<bool> alive) {
     auto* constants = Constants();
     if (!constants || !gameConfig_) co_return;
+    // The capture's one-second wait runs on real time, so it can end inside a pause.
+    if (IsLevelPaused()) co_return;
     if (!canShowInter_ || !constants->IsLevelInterProgressAccepted() ||
         constants->InterOnLevelCounter() >= gameConfig_->level_interstitial_max_per_level ||
         Other::ChangedConstants::IsTouch() || !constants->IsLevelInterDelayEnded())

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <memory>
 #include <string>
 
@@ -58,6 +59,15 @@ public:
     Levels::LevelController* CurrentLevel() const { return level_.get(); }
 
     void StartLevel();
+    // Pause as a hold: the level keeps every timer and way where it stood and the game clock
+    // stops. Only from Started (resume only from Paused); false when nothing changed.
+    bool PauseLevel();
+    bool ResumeLevel();
+    bool IsLevelPaused() const;
+    // Stops (true) or releases (false) the game clock for a pause; the composition root hands in
+    // the time-scale owner's 0 hold. Without one the world's time scale is set directly.
+    using PauseHold = std::function<void(bool hold)>;
+    void SetPauseHold(PauseHold hold) { pauseHold_ = std::move(hold); }
     void Restart();
     void RestartAndPlay();
     void LoadNextLevel();
@@ -76,6 +86,7 @@ public:
     bool CanShowInter() const { return canShowInter_; }
 
 private:
+    void HoldClock(bool hold);
     void OnGameStartSignal();
     void LoadLevel();
     void CreateLevel(bool isDaily);
@@ -113,6 +124,9 @@ private:
     std::shared_ptr<bool> alive_ = std::make_shared<bool>(true);
     Engine::CancellationTokenSource lifetime_;
     bool disposed_ = false;
+    PauseHold pauseHold_;
+    bool clockHeld_ = false;
+    float scaleBeforeHold_ = 1.0f;
 };
 
 }  // namespace Game

@@ -18,6 +18,8 @@
 #include "engine/resources/Resources.h"
 #include "engine/ui/TextLayout.h"
 #include "engine/util/Log.h"
+#include "services/connectivity/InternetAccessibilityMock.h"
+#include "support/other/DailyClock.h"
 
 namespace {
 
@@ -87,8 +89,25 @@ int main(int argc, char** argv) {
                  "Play the crowded four-sided speed map (of marchlines bench sim), computer sides "
                  "against a human side that only grows")
         ->excludes("--level");
+    std::optional<std::string> connectivityUrl;
+    cli.add_option("--connectivity-url", connectivityUrl,
+                   "Address the connectivity probe asks (empty: offline without asking); "
+                   "screenshot runs ask no one unless given one");
+    std::string clock;
+    cli.add_option("--clock", clock,
+                   "Start the daily challenge's clock at this local time (MM/dd/yyyy HH:mm:ss)");
     CLI11_PARSE(cli, argc, argv);
     Engine::Log::SetLevel(Engine::LogLevel::Warning);
+    if (!clock.empty()) {
+        const auto start = Other::ParseInvariantDateTime(clock);
+        if (!start) {
+            std::cerr << "--clock: not a time of the form MM/dd/yyyy HH:mm:ss: " << clock << "\n";
+            return 2;
+        }
+        Other::DailyClock::StartAt(*start);
+    }
+    Tolvek::InternetAccessibilityMock::SetDefaultUrl(connectivityUrl.value_or(
+        o.shot.screenshot.empty() ? Tolvek::InternetAccessibilityMock::URL : ""));
 
     Core::GameSessionOptions session;
     session.services = Services(o);

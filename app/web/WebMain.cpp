@@ -1,6 +1,8 @@
 // The browser game: the desktop composition on Emscripten's GLFW and WebGL 2, driven by the
 // page's animation frames. main returns; the game lives on the heap until the page closes.
 #include <cstdio>
+#include <cstdlib>
+#include <optional>
 #include <filesystem>
 #include <memory>
 #include <string>
@@ -21,6 +23,8 @@
 #include "engine/ui/TextLayout.h"
 #include "engine/util/Log.h"
 #include "game/levels/LevelController.h"
+#include "services/connectivity/InternetAccessibilityMock.h"
+#include "support/other/DailyClock.h"
 
 namespace {
 
@@ -28,6 +32,17 @@ namespace {
 constexpr const char* kRemoteConfigFile = "/config/config.json";
 
 // clang-format off (it splits JavaScript's === into == =)
+// A query parameter of the page's address, or null when it has none of that name; the caller
+// frees the text.
+EM_JS(char*, marchlines_page_parameter, (const char* name), {
+    const value = new URLSearchParams(location.search).get(UTF8ToString(name));
+    if (value === null) return 0;
+    const size = lengthBytesUTF8(value) + 1;
+    const text = _malloc(size);
+    stringToUTF8(value, text, size);
+    return text;
+});
+
 EM_JS(void, marchlines_page_notice, (const char* name), {
     var handler = Module[UTF8ToString(name)];
     if (handler) handler();
@@ -146,8 +161,26 @@ extern "C" EMSCRIPTEN_KEEPALIVE const char* marchlines_probe() {
     return game->probe.c_str();
 }
 
+std::optional<std::string> PageParameter(const char* name) {
+    char* value = marchlines_page_parameter(name);
+    if (!value) return std::nullopt;
+    std::string text(value);
+    std::free(value);
+    return text;
+}
+
 int main() {
     Engine::Log::SetLevel(Engine::LogLevel::Warning);
+    // "?connectivity=ADDRESS" points the connectivity probe elsewhere (empty: offline).
+    Tolvek::InternetAccessibilityMock::SetDefaultUrl(
+        PageParameter("connectivity").value_or(Tolvek::InternetAccessibilityMock::URL));
+    // "?clock=MM/dd/yyyy HH:mm:ss" starts the daily challenge's clock there.
+    if (auto clock = PageParameter("clock")) {
+        if (auto start = Other::ParseInvariantDateTime(*clock))
+            Other::DailyClock::StartAt(*start);
+        else
+            std::fprintf(stderr, "clock: not a time of the form MM/dd/yyyy HH:mm:ss\n");
+    }
     auto* g = new WebGame();
     game = g;
 

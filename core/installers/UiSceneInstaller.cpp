@@ -2,7 +2,10 @@
 
 #include "core/installers/GameSceneInstaller.h"
 #include "core/installers/ProjectInstaller.h"
+#include "engine/reactive/FrameWatch.h"
+#include "game/GameController.h"
 #include "game/levels/ChangedConstants.h"
+#include "game/levels/LevelController.h"
 #include "services/TolvekWrapper.h"
 #include "services/ads/AdsManager.h"
 #include "services/ads/AdsProviderMock.h"
@@ -13,6 +16,7 @@
 #include "ui/windows/base/ScreenContext.h"
 #include "ui/windows/base/WindowsContainerController.h"
 #include "ui/windows/hud/HudController.h"
+#include "ui/windows/level/GameSpeedControl.h"
 #include "ui/windows/level/HouseUiFactory.h"
 #include "ui/windows/level/HouseUiLayer.h"
 #include "ui/windows/level/LevelWindowController.h"
@@ -91,11 +95,36 @@ void UiSceneInstaller::Initialize() {
     // manager watches the level, so a level's overlays exist when its screen opens.
     windows_->InitializeWindows();
     windows_->Initialize();
+    HoldTimeForPauseAndSpeed();
+}
+
+// The pause's 0 and the player's game speed go through the one owner of the time scale, under
+// the ad break's and the tutorials' holds.
+void UiSceneInstaller::HoldTimeForPauseAndSpeed() {
+    Game::GameController& game = gameScene_.GameController();
+    game.SetPauseHold([this](bool hold) {
+        if (hold)
+            pauseHold_ = timeScale_->Hold(0.0f);
+        else
+            pauseHold_.Dispose();
+    });
+    gameSpeed_ = std::make_unique<UI::Windows::Level::GameSpeedControl>(
+        project_.Constants(), [this](float speed) { timeScale_->SetBaseScale(speed); });
+    gameSpeedWatch_ = Engine::ObserveEveryValueChanged(
+        project_.World().Watches(),
+        [&game] {
+            auto* level = game.CurrentLevel();
+            return level ? level->State().Value() : Enums::LevelState::Loaded;
+        },
+        [this](Enums::LevelState state) { gameSpeed_->OnLevelStateChanged(state); });
 }
 
 void UiSceneInstaller::Dispose() {
     if (disposed_) return;
     disposed_ = true;
+    gameSpeedWatch_.Dispose();
+    pauseHold_.Dispose();
+    gameScene_.GameController().SetPauseHold({});
     if (windows_) {
         windows_->Dispose();
         for (UI::WindowBaseController* w : windows_->Windows()) w->Dispose();

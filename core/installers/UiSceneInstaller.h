@@ -3,7 +3,9 @@
 #include <memory>
 #include <vector>
 
+#include "engine/reactive/Disposable.h"
 #include "ui/windows/base/UiSounds.h"
+#include "ui/windows/level/GameSpeedControl.h"
 
 namespace Core {
 class TimeScaleOwner;
@@ -59,6 +61,7 @@ public:
     UI::UiSounds& Sounds() { return sounds_; }
 
 private:
+    void HoldTimeForPauseAndSpeed();
     void InstallScreens();
 
     ProjectInstaller& project_;
@@ -78,6 +81,9 @@ private:
     std::unique_ptr<UI::VictoryWindowController> victory_;
     std::unique_ptr<UI::LoseWindowController> lose_;
     std::unique_ptr<UI::AdBreakWindowController> adBreak_;
+    std::unique_ptr<UI::Windows::Level::GameSpeedControl> gameSpeed_;
+    Engine::Disposable gameSpeedWatch_;
+    Engine::Disposable pauseHold_;
     bool disposed_ = false;
 };
 

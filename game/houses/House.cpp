@@ -113,7 +113,11 @@ void House::Start() {
 }
 
 void House::OnLevelStateChanged(Enums::LevelState state) {
+    // A pause holds the level where it stands (its clock is stopped): nothing stops on the way
+    // in and nothing starts again on the way out.
+    if (state == Enums::LevelState::Paused) return;
     if (state == Enums::LevelState::Started) {
+        if (gameStarted_) return;
         gameStarted_ = true;
         if (!OwnerIs(Enums::PlayerType::Neutral)) StartGrowTimer();
         if (OwnerIs(Enums::PlayerType::Player))

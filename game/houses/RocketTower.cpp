@@ -130,8 +130,11 @@ void RocketTower::Awake() {
 
 void RocketTower::OnLevelStateChanged(Enums::LevelState state) {
     // The firing loop does not follow the state: a path fires until it is taken away.
+    // Paused is a hold, and the start mark shows once.
+    if (state == Enums::LevelState::Paused) return;
+    const bool resumed = gameStarted_ && state == Enums::LevelState::Started;
     gameStarted_ = state == Enums::LevelState::Started;
-    if (gameStarted_ && OwnerIs(Enums::PlayerType::Player))
+    if (gameStarted_ && !resumed && OwnerIs(Enums::PlayerType::Player))
         if (auto* p = onGameStartParticle.Get()) p->SetActive(true);
 }
 

@@ -149,7 +149,10 @@ void Tower::Awake() {
 }
 
 void Tower::OnLevelStateChanged(Enums::LevelState state) {
+    // Paused is a hold: the cool-down keeps what it had left.
+    if (state == Enums::LevelState::Paused) return;
     if (state == Enums::LevelState::Started) {
+        if (gameStarted_) return;
         gameStarted_ = true;
         RestartCooldown();
         if (OwnerIs(Enums::PlayerType::Player))

@@ -105,6 +105,39 @@ void ChangedConstants::SetIsDailyChallengeTryToPass(bool value) {
     WriteInt(Keys::IS_DAILY_CHALLENGE_LEVEL_TRY_PASS, value ? 1 : 0);
 }
 
+namespace {
+int GameSpeedIndex(float value) {
+    for (int i = 0; i < 3; ++i)
+        if (ChangedConstants::kGameSpeeds[i] == value) return i;
+    return -1;
+}
+}  // namespace
+
+float ChangedConstants::GameSpeed() const {
+    if (!prefs_ || prefs_->TypeOf(Keys::GAME_SPEED) != Engine::Preferences::Type::Float)
+        return 1.0f;
+    const float stored = prefs_->GetFloat(Keys::GAME_SPEED);
+    return GameSpeedIndex(stored) >= 0 ? stored : 1.0f;
+}
+
+void ChangedConstants::SetGameSpeed(float value) {
+    if (GameSpeedIndex(value) < 0) {
+        Engine::Log::Error("ChangedConstants: refused game speed " + std::to_string(value));
+        return;
+    }
+    if (!prefs_) {
+        Engine::Log::Error("ChangedConstants: \"GameSpeed\" set before Construct; not stored");
+        return;
+    }
+    prefs_->SetFloat(Keys::GAME_SPEED, value);
+    flushRequested_ = true;
+}
+
+float ChangedConstants::NextGameSpeed(float value) {
+    const int i = GameSpeedIndex(value);
+    return kGameSpeeds[i < 0 ? 0 : (i + 1) % 3];
+}
+
 std::string ChangedConstants::LastDate() const {
     if (!prefs_ || !prefs_->HasKey(Keys::LAST_DATE)) return {};
     const auto text = StoredValues::ReadText(*prefs_, Keys::LAST_DATE);

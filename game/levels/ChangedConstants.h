@@ -5,11 +5,11 @@
 #include <string_view>
 #include <vector>
 
-#include "support/other/ReactiveProperties.h"
 #include "engine/core/Component.h"
 #include "engine/core/Ref.h"
 #include "engine/reactive/Subject.h"
 #include "game/Enums.h"
+#include "support/other/ReactiveProperties.h"
 
 namespace Engine {
 class Preferences;
@@ -84,6 +84,14 @@ public:
     void SetIsDailyChallengeLevelReady(bool value);
     bool IsDailyChallengeTryToPass() const;
     void SetIsDailyChallengeTryToPass(bool value);
+
+    // The player's game speed, one of GameSpeeds(); anything else stored reads as 1.
+    float GameSpeed() const;
+    // Ignores (and logs) a speed that is not one of GameSpeeds().
+    void SetGameSpeed(float value);
+    static constexpr float kGameSpeeds[] = {1.0f, 1.5f, 2.0f};
+    // The speed after value in the cycle 1 -> 1.5 -> 2 -> 1.
+    static float NextGameSpeed(float value);
 
     // Writes pending stored changes now (the end-of-frame flush calls this).
     void Flush();

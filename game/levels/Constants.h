@@ -14,6 +14,8 @@ inline constexpr std::string_view SOUNDS = "Sounds";
 inline constexpr std::string_view LAST_DATE = "LastDate";
 inline constexpr std::string_view IS_DAILY_CHALLENGE_LEVEL_READY = "ChallengeLevelReady";
 inline constexpr std::string_view IS_DAILY_CHALLENGE_LEVEL_TRY_PASS = "ChallengeLevelTryPass";
+// The player's game speed on the level screen: 1, 1.5 or 2.
+inline constexpr std::string_view GAME_SPEED = "GameSpeed";
 // Prefixes of the keys where unreadable stored values are kept, one per damage:
 // "PlayerData.damaged-20240307T180509Z".
 inline constexpr std::string_view PLAYER_DATA_DAMAGED = "PlayerData.damaged";

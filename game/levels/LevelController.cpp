@@ -161,13 +161,18 @@ void LevelController::StartLevel() {
     levelState_.SetValue(LevelState::Started);
 }
 
-void LevelController::PauseLevel() {
+bool LevelController::PauseLevel() {
+    // Only a running level pauses: pausing a decided or waiting level would hide its outcome.
+    if (disposed_ || levelState_.Value() != LevelState::Started) return false;
     previousState_ = levelState_.Value();
     levelState_.SetValue(LevelState::Paused);
+    return true;
 }
 
-void LevelController::ResumeLevel() {
+bool LevelController::ResumeLevel() {
+    if (disposed_ || levelState_.Value() != LevelState::Paused) return false;
     levelState_.SetValue(previousState_);
+    return true;
 }
 
 std::string LevelController::GetLevelName() const {

@@ -33,8 +33,10 @@ public:
 
     void Initialize();
     void StartLevel();
-    void PauseLevel();
-    void ResumeLevel();
+    // Started -> Paused; false (and no change) from any other state.
+    bool PauseLevel();
+    // Paused -> the state before the pause; false from any other state.
+    bool ResumeLevel();
     // The authored level's name: the view's name without its instantiation suffix.
     std::string GetLevelName() const;
     void ChangeEnvironment(const Engine::GameObject* newEnvironment, const std::string& bigMesh,

@@ -3,7 +3,6 @@
 #include <glm/geometric.hpp>
 #include <glm/gtc/quaternion.hpp>
 
-#include "support/MonoEventsBroadcaster.h"
 #include "engine/core/World.h"
 #include "engine/input/Input.h"
 #include "engine/physics/Collider.h"
@@ -19,6 +18,7 @@
 #include "game/ways/WayBase.h"
 #include "game/ways/WayEraser.h"
 #include "game/ways/WayPath.h"
+#include "support/MonoEventsBroadcaster.h"
 
 namespace Game::Player {
 
@@ -86,12 +86,31 @@ void HumanPlayerController::OnLevelChanged(Ways::ILevelInfo& level) {
 }
 
 void HumanPlayerController::OnLevelStateChanged(Enums::LevelState state) {
-    // A gesture already under way finishes on its own.
+    // A gesture already under way finishes on its own. A pause keeps the flag: it is read
+    // directly each frame, so presses count again on the first frame after the resume.
+    if (state == Enums::LevelState::Paused) return;
     acceptPresses_ = state == Enums::LevelState::Started;
+}
+
+bool HumanPlayerController::LevelPaused() const {
+    Ways::ILevelInfo* level = gameController_ ? gameController_->Level().Value() : nullptr;
+    return level && level->State().Value() == Enums::LevelState::Paused;
+}
+
+void HumanPlayerController::CancelGesture() {
+    if (gesture_ == Gesture::Eraser)
+        if (auto* eraser = wayEraser.Get()) eraser->TurnOff();
+    ResetCreatingWayAction();
+    gesture_ = Gesture::None;
 }
 
 void HumanPlayerController::OnFrame() {
     const Engine::Input& input = GetWorld().GetInput();
+    // No way is drawn behind the pause popup.
+    if (LevelPaused()) {
+        if (gesture_ != Gesture::None) CancelGesture();
+        return;
+    }
     if (gesture_ != Gesture::None) {
         Gesture running = gesture_;
         if (input.GetPointerUp()) {

@@ -62,6 +62,8 @@ private:
     void WatchLevel();
     void OnLevelChanged(Ways::ILevelInfo& level);
     void OnLevelStateChanged(Enums::LevelState state);
+    void CancelGesture();
+    bool LevelPaused() const;
     void OnFrame();
     void SelectInput();
     void StartCreateWay(Houses::SelectableBuilding* tapBuilding);

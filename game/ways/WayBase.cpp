@@ -148,6 +148,9 @@ void WayBase::CreateOppositeWay(Houses::SelectableBuilding& startHouse) {
 }
 
 void WayBase::Update() {
+    // A stopped clock (a pause) sends no one: a warrior due now leaves on the next frame that
+    // has game time, as if the pause never happened.
+    if (GetWorld().GetTime().DeltaTime() <= 0.0f) return;
     if (spawning1_) UpdateSpawnTimer(house1_.Get(), spawnTimer1_);
     if (spawning2_) UpdateSpawnTimer(house2_.Get(), spawnTimer2_);
 }

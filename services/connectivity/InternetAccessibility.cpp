@@ -5,9 +5,11 @@
 
 namespace Tolvek {
 
-InternetAccessibility::InternetAccessibility(ProviderKind kind) : kind_(kind) {
+InternetAccessibility::InternetAccessibility(ProviderKind kind, const std::string& probeUrl)
+    : kind_(kind) {
     if (kind == ProviderKind::Mock)
-        provider_ = std::make_unique<InternetAccessibilityMock>();
+        provider_ = std::make_unique<InternetAccessibilityMock>(
+            probeUrl.empty() ? InternetAccessibilityMock::DefaultUrl() : probeUrl);
     else
         provider_ = std::make_unique<InternetAccessibilityVornik>();
 }

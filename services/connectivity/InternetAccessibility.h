@@ -1,6 +1,7 @@
 #pragma once
 
 #include <memory>
+#include <string>
 
 #include "services/ServicesSettings.h"
 #include "services/connectivity/IInternetAccessibility.h"
@@ -11,8 +12,10 @@ namespace Tolvek {
 // found; nothing checks again on its own.
 class InternetAccessibility {
 public:
-    // kind picks the provider, at once.
-    explicit InternetAccessibility(ProviderKind kind = ProviderKind::Vornik);
+    // kind picks the provider, at once. probeUrl replaces the stand-alone provider's address
+    // (tests point it at a local server); empty keeps InternetAccessibilityMock::DefaultUrl().
+    explicit InternetAccessibility(ProviderKind kind = ProviderKind::Vornik,
+                                   const std::string& probeUrl = {});
 
     // Finishes when the provider's check has.
     Engine::Task<> CheckInternetConnection();

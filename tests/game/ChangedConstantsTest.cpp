@@ -95,6 +95,7 @@ TEST_F(ChangedConstantsTest, ChangesReachStorageOnceAtTheEndOfTheirFrame) {
         constants.SetIsDailyChallengeLevelReady(true);
         constants.SetIsDailyChallengeTryToPass(true);
         constants.SetLastDate("03/07/2024 18:05:09");
+        constants.SetGameSpeed(1.5f);
         EXPECT_EQ(storage->Writes(), 0);  // not yet: once, at the end of the frame
     };
     StepFrame();
@@ -108,11 +109,28 @@ TEST_F(ChangedConstantsTest, ChangesReachStorageOnceAtTheEndOfTheirFrame) {
     EXPECT_EQ(durable.GetInt(Keys::IS_DAILY_CHALLENGE_LEVEL_READY, -1), 1);
     EXPECT_EQ(durable.GetInt(Keys::IS_DAILY_CHALLENGE_LEVEL_TRY_PASS, -1), 1);
     EXPECT_EQ(durable.GetString(Keys::LAST_DATE), "03/07/2024 18:05:09");
+    EXPECT_EQ(durable.GetFloat(Keys::GAME_SPEED), 1.5f);
 
     constants.SetMusicEnable(false);  // no change: nothing to write
     StepFrame();
     StepFrame();
     EXPECT_EQ(storage->Writes(), 1);
+}
+
+TEST_F(ChangedConstantsTest, GameSpeedIsOneOfThreeAndCycles) {
+    OpenStore(StoreText([](auto& p) { p.SetFloat(Keys::GAME_SPEED, 3.0f); }));
+    LogCapture log;
+    auto& constants = AddConstants();
+    EXPECT_EQ(constants.GameSpeed(), 1.0f);  // a speed we never offer reads as 1
+    constants.SetGameSpeed(0.5f);
+    EXPECT_TRUE(log.Contains("refused game speed", LogLevel::Error));
+    EXPECT_EQ(constants.GameSpeed(), 1.0f);
+    float speed = constants.GameSpeed();
+    for (float expected : {1.5f, 2.0f, 1.0f, 1.5f}) {
+        speed = ChangedConstants::NextGameSpeed(speed);
+        EXPECT_EQ(speed, expected);
+    }
+    EXPECT_EQ(ChangedConstants::NextGameSpeed(7.0f), 1.0f);
 }
 
 TEST_F(ChangedConstantsTest, PendingChangeIsWrittenWhenTheComponentGoes) {

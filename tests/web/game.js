@@ -201,6 +201,8 @@ async function main() {
     if (response.status() === 200 && (await response.allHeaders())['content-encoding'] !== 'gzip') wire.plain.push(name);
   });
   try {
+    // The connectivity probe is answered inside the browser: nothing leaves the machine.
+    await ctx.route('**/generate_204', (route) => route.fulfill({ status: 204, body: '' }));
     // 1. Start-up.
     await page.goto(url);
     await page.waitForFunction(() => window.marchlinesInteractiveMs !== undefined, null, { timeout: 30 * SECOND });

@@ -242,8 +242,20 @@ TEST_F(HumanPlayerControllerTest, PressesCountOnlyWhileTheLevelIsStarted) {
     level.state.SetValue(LevelState::Started);
     Frames(1);
     DragAndHold(Screen(*own), Screen(*target));
-    // Leaving Started stops new presses but lets the gesture under way finish.
+    // A pause cancels the gesture under way: no way is drawn behind the pause popup.
     level.state.SetValue(LevelState::Paused);
+    Frames(1);
+    EXPECT_EQ(me->SelectedHouse(), nullptr);
+    EXPECT_FALSE(ChangedConstants::IsTouch());
+    Release();
+    EXPECT_FALSE(own->HasWayWith(*target));
+    EXPECT_EQ(ways.NumActive(), 0u);
+
+    level.state.SetValue(LevelState::Started);
+    Frames(1);
+    DragAndHold(Screen(*own), Screen(*target));
+    // Leaving Started otherwise stops new presses but lets the gesture under way finish.
+    level.state.SetValue(LevelState::Lose);
     Frames(1);
     Release();
     EXPECT_TRUE(own->HasWayWith(*target));
