@@ -1,5 +1,7 @@
 #include "app/cli/BenchCommand.h"
 
+#include <unistd.h>
+
 #include <fstream>
 #include <nlohmann/json.hpp>
 #include <ostream>
@@ -38,8 +40,10 @@ int BenchCommand::Run(const CommonOptions& common, std::ostream& out, std::ostre
     }
     const Scenario::StressMap map = Scenario::BuildStressMap();
     std::error_code ec;
+    // One file per process: runs side by side (ctest -j, two checkouts) must not share it.
     const std::filesystem::path file =
-        std::filesystem::temp_directory_path(ec) / "marchlines-bench-stress.json";
+        std::filesystem::temp_directory_path(ec) /
+        ("marchlines-bench-stress-" + std::to_string(::getpid()) + ".json");
     {
         std::ofstream stream(file, std::ios::binary | std::ios::trunc);
         stream << map.json;
