@@ -1,7 +1,6 @@
 #include <gtest/gtest.h>
 
 #include "core/GameApp.h"
-#include "support/SignalBus.h"
 #include "core/installers/GameSceneInstaller.h"
 #include "core/installers/ProjectInstaller.h"
 #include "engine/backend/headless/HeadlessDriver.h"
@@ -14,17 +13,16 @@
 #include "game/levels/LevelController.h"
 #include "game/signals/GameStartSignal.h"
 #include "services/TolvekWrapper.h"
+#include "support/SignalBus.h"
 
 namespace Core {
 namespace {
 
 // The whole composition on the shipped assets, with the stand-alone services.
 struct StartUpFixture : ::testing::Test {
-    StartUpFixture() { Other::ChangedConstants::ResetStatics(); }
     ~StartUpFixture() override {
         app.reset();
         world.reset();
-        Other::ChangedConstants::ResetStatics();
     }
 
     void Launch(const std::string& storedText = {}) {

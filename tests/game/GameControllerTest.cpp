@@ -1,7 +1,5 @@
 #include <gtest/gtest.h>
 
-#include "support/MonoEventsBroadcaster.h"
-#include "support/SignalBus.h"
 #include "engine/input/Input.h"
 #include "engine/prefs/Preferences.h"
 #include "engine/prefs/PreferencesStorage.h"
@@ -18,6 +16,8 @@
 #include "services/ads/AdsManager.h"
 #include "services/ads/AdsProviderMock.h"
 #include "services/config/ConfigManager.h"
+#include "support/MonoEventsBroadcaster.h"
+#include "support/SignalBus.h"
 #include "tests/game/houses/GameplayFixture.h"
 
 namespace GameplayTest {
@@ -31,7 +31,6 @@ struct Store {
     Engine::MemoryPreferencesStorage* storage = nullptr;
     std::unique_ptr<Engine::Preferences> prefs;
     Store() {
-        Other::ChangedConstants::ResetStatics();  // before the fixture makes its instance
         auto memory = std::make_unique<Engine::MemoryPreferencesStorage>();
         storage = memory.get();
         prefs = std::make_unique<Engine::Preferences>(std::move(memory));
@@ -89,18 +88,13 @@ protected:
               [] { return std::optional<Game::Levels::LevelListTexts>(); }) {
         constants.Construct(*prefs);
         bus.DeclareSignal<Game::Signals::GameStartSignal>();
-        Tolvek::TolvekWrapper::Reset();
         Tolvek::TolvekWrapper::SetProviderKind(Tolvek::ProviderKind::Mock);
         Tolvek::TolvekWrapper::Init();
         factory.build = [this](int) -> LevelView& { return BuildMap(); };
         controller = std::make_unique<Game::GameController>(world, bus, broadcaster, provider,
                                                             factory, settings, container);
     }
-    ~GameControllerTest() override {
-        controller.reset();
-        Tolvek::TolvekWrapper::Reset();
-        Other::ChangedConstants::ResetStatics();
-    }
+    ~GameControllerTest() override { controller.reset(); }
 
     LevelView& BuildMap() {
         level.buildings.clear();

@@ -10,8 +10,6 @@ using Game::LayerMaskContainer;
 
 class LayerMaskContainerTest : public ::testing::Test {
 protected:
-    void SetUp() override { LayerMaskContainer::ResetInstance(); }
-    void TearDown() override { LayerMaskContainer::ResetInstance(); }
     Engine::World world;
 };
 

@@ -32,11 +32,7 @@ protected:
 // A preference store in memory, a world and the game's ChangedConstants on it.
 class ProgressFixture : public ::testing::Test {
 protected:
-    void SetUp() override { Other::ChangedConstants::ResetStatics(); }
-    void TearDown() override {
-        world.reset();
-        Other::ChangedConstants::ResetStatics();
-    }
+    void TearDown() override { world.reset(); }
 
     // Starts the store from what a previous run left: a store text, or nothing.
     void OpenStore(std::optional<std::string> text = std::nullopt) {

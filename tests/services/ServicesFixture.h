@@ -9,6 +9,7 @@
 #include <stdexcept>
 #include <string>
 
+#include "engine/core/ProcessState.h"
 #include "engine/core/World.h"
 #include "engine/prefs/Preferences.h"
 #include "services/TolvekWrapper.h"
@@ -21,23 +22,18 @@ protected:
     ServicesTest()
         : prefs_(std::make_unique<Engine::Preferences>(
               std::make_unique<Engine::MemoryPreferencesStorage>())) {
-        ResetStatics();
         std::string pattern =
             (std::filesystem::temp_directory_path() / "marchlines-services-XXXXXX").string();
         if (!mkdtemp(pattern.data())) throw std::runtime_error("mkdtemp failed");
         dir_ = pattern;
     }
     ~ServicesTest() override {
-        ResetStatics();
         std::error_code ec;
         std::filesystem::remove_all(dir_, ec);
     }
 
-    static void ResetStatics() {
-        Tolvek::TolvekWrapper::Reset();
-        Tolvek::VornikApp::Reset();
-        VornikSdk::Vornik::Reset();
-    }
+    // As a new process: what a test runs after this starts from nothing.
+    static void ResetStatics() { Engine::ProcessState::ResetAll(); }
 
     std::string WriteFile(const std::string& name, const std::string& text) {
         const auto path = dir_ / name;

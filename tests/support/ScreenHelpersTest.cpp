@@ -1,10 +1,10 @@
 #include <gtest/gtest.h>
 
-#include "support/other/CameraTransformMatrix.h"
-#include "support/other/ScreenSizeHelper.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/World.h"
 #include "engine/input/Input.h"
+#include "support/other/CameraTransformMatrix.h"
+#include "support/other/ScreenSizeHelper.h"
 
 namespace Other {
 namespace {
@@ -15,13 +15,7 @@ struct ScreenCase {
     float coefficient;
 };
 
-class ScreenSize : public ::testing::TestWithParam<ScreenCase> {
-protected:
-    void TearDown() override {
-        ScreenSizeHelper::ResetStatics();
-        CameraTransformMatrix::ResetStatics();
-    }
-};
+class ScreenSize : public ::testing::TestWithParam<ScreenCase> {};
 
 TEST_P(ScreenSize, WidensTheViewOnScreensNarrowerThanNineBySixteen) {
     const ScreenCase& c = GetParam();

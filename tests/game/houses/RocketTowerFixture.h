@@ -23,7 +23,6 @@ class RocketTowerFixture : public GameplayFixture {
 protected:
     RocketTowerFixture()
         : pathModel(WayPath::BuildTemplate(world, "WayPath")), paths(world, pathModel) {
-        Game::LayerMaskContainer::ResetInstance();
         world.CreateGameObject("Layers").AddComponent<Game::LayerMaskContainer>(
             Game::Layers::Masks());
         pools.model.SetLayer(Game::Layers::Warrior);
@@ -31,7 +30,6 @@ protected:
         human->Construct(&flow, &ways, &paths);
         ai->Construct(&flow, &ways, &paths);
     }
-    ~RocketTowerFixture() override { Game::LayerMaskContainer::ResetInstance(); }
 
     // Found by taps and blasts like a map's building.
     static void OnMapLayers(Game::Houses::Building& b) {

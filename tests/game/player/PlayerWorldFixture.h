@@ -5,12 +5,12 @@
 #include <glm/vec2.hpp>
 
 #include "../houses/GameplayFixture.h"
-#include "support/MonoEventsBroadcaster.h"
 #include "engine/input/ScriptedInput.h"
 #include "engine/physics/Collider.h"
 #include "engine/render/Camera.h"
 #include "game/LayerMaskContainer.h"
 #include "game/levels/ChangedConstants.h"
+#include "support/MonoEventsBroadcaster.h"
 
 namespace GameplayTest {
 
@@ -23,8 +23,6 @@ protected:
     static constexpr int kObstacleLayer = 10;
 
     PlayerWorldFixture() : script(world.GetInput()) {
-        Game::LayerMaskContainer::ResetInstance();
-        Other::ChangedConstants::ResetStatics();
         Game::LayerMaskContainer::Masks masks;
         masks.selectLayer = 1 << kSelectLayer;
         masks.groundLayer = 1 << kGroundLayer;
@@ -41,11 +39,6 @@ protected:
         ground.SetLayer(kGroundLayer);
         ground.GetTransform().SetPosition({0, -0.5f, 0});
         ground.AddComponent<Engine::BoxCollider>().SetSize({200, 1, 200});
-    }
-
-    ~PlayerWorldFixture() override {
-        Game::LayerMaskContainer::ResetInstance();
-        Other::ChangedConstants::ResetStatics();
     }
 
     // A house whose tap collider is on the select layer and hit collider on the obstacle layer.
