@@ -1,0 +1,20 @@
+#pragma once
+
+#include <glm/vec3.hpp>
+#include <glm/vec4.hpp>
+
+#include "game/Enums.h"
+
+namespace Game::Player {
+class PlayerController;
+}
+
+namespace Game::Art {
+
+// Blobs sit a little down-light of what casts them.
+inline constexpr glm::vec3 kShadowShift{-0.35f, 0.0f, 0.25f};
+
+glm::vec4 OwnerColor(const Player::PlayerController* owner);
+const char* MeshForKind(Enums::BuildingsType kind);
+
+}  // namespace Game::Art
