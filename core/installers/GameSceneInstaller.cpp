@@ -1,6 +1,5 @@
 #include "core/installers/GameSceneInstaller.h"
 
-#include "support/MonoEventsBroadcaster.h"
 #include "core/installers/ProjectInstaller.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/World.h"
@@ -8,14 +7,14 @@
 #include "engine/render/ParticleSystem.h"
 #include "engine/util/Log.h"
 #include "game/Layers.h"
-#include "game/houses/House.h"
-#include "game/houses/RocketTower.h"
-#include "game/houses/Tower.h"
+#include "game/houses/GameServices.h"
 #include "game/levels/ChangedConstants.h"
-#include "game/player/PlayerController.h"
 #include "game/warriors/WarriorBase.h"
+#include "game/ways/WayBase.h"
+#include "game/ways/WayPath.h"
 #include "services/TolvekWrapper.h"
 #include "services/config/ConfigManager.h"
+#include "support/MonoEventsBroadcaster.h"
 
 namespace Installers {
 namespace {
@@ -104,27 +103,18 @@ void GameSceneInstaller::InstallBindings() {
         world, project_.SignalBus(), project_.Broadcaster(), project_.PlayerDataProvider(),
         *levelsFactory_, *levelsSetting_, *levelsContainer_);
 
-    // What a map's components receive when the map is made.
-    injection_.AddHook([this](Engine::Component& component, const Game::Levels::InjectionContext&) {
-        if (auto* house = dynamic_cast<Game::Houses::House*>(&component)) {
-            if (!gameConfig_)
-                if (auto manager = Tolvek::TolvekWrapper::ConfigManager())
-                    gameConfig_ = manager->GetConfig();
-            house->Construct(*gameController_, *poolContainer_, nullptr, gameConfig_.get());
-        } else if (auto* tower = dynamic_cast<Game::Houses::Tower*>(&component)) {
-            if (!gameConfig_)
-                if (auto manager = Tolvek::TolvekWrapper::ConfigManager())
-                    gameConfig_ = manager->GetConfig();
-            tower->Construct(*gameController_, nullptr, gameConfig_.get());
-        } else if (auto* rocketTower = dynamic_cast<Game::Houses::RocketTower*>(&component)) {
-            if (!gameConfig_)
-                if (auto manager = Tolvek::TolvekWrapper::ConfigManager())
-                    gameConfig_ = manager->GetConfig();
-            rocketTower->Construct(*gameController_, nullptr, gameConfig_.get());
-        } else if (auto* player = dynamic_cast<Game::Player::PlayerController*>(&component)) {
-            player->Construct(gameController_.get(), wayPool_.get(), wayPathPool_.get(),
-                              &project_.Broadcaster());
-        }
+    // What a map's components receive when the map is made (each takes its own in Construct).
+    injection_.Bind<Game::IGameFlow>(*gameController_);
+    injection_.Bind<Game::IPoolContainer>(*poolContainer_);
+    injection_.Bind<Game::Ways::WayBasePool>(*wayPool_);
+    injection_.Bind<Game::Ways::WayPathPool>(*wayPathPool_);
+    injection_.Bind<Core::MonoEventsBroadcaster>(project_.Broadcaster());
+    // The config is read once the services are up, when the first map is made.
+    injection_.BindSource<Tolvek::TolvekGameConfig>([this]() -> Tolvek::TolvekGameConfig* {
+        if (!gameConfig_)
+            if (auto manager = Tolvek::TolvekWrapper::ConfigManager())
+                gameConfig_ = manager->GetConfig();
+        return gameConfig_.get();
     });
     levelsContainer_->SetNextRoundSink(
         [this](bool next) { project_.Constants().SetIsNextRound(next); });

@@ -61,6 +61,14 @@ void House::ApplyRecord(const Levels::BuildingRecord& record, Player::PlayerCont
     if (!go.GetComponent<HouseArt>()) houseArt.Reset(&go.AddComponent<HouseArt>());
 }
 
+void House::Construct(const Levels::InjectionContext& context) {
+    IGameFlow* flow = context.Get<IGameFlow>();
+    IPoolContainer* pools = context.Get<IPoolContainer>();
+    if (flow && pools)
+        Construct(*flow, *pools, context.Get<IGameSounds>(),
+                  context.Get<Tolvek::TolvekGameConfig>());
+}
+
 void House::Construct(IGameFlow& gameController, IPoolContainer& poolContainer,
                       IGameSounds* soundController, const Tolvek::TolvekGameConfig* gameConfig) {
     gameController_ = &gameController;

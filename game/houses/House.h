@@ -8,6 +8,7 @@
 #include "engine/tween/Tween.h"
 #include "game/houses/SelectableBuilding.h"
 #include "game/houses/SubscriptionSlot.h"
+#include "game/levels/MapInjection.h"
 #include "services/config/TolvekGameConfig.h"
 
 namespace Game {
@@ -35,7 +36,7 @@ public:
 };
 
 // The building that grows while it sends nothing and sends warriors along its ways.
-class House : public SelectableBuilding {
+class House : public SelectableBuilding, public Levels::IConstructable {
 public:
     static constexpr int kMaxSpawnedWarriors = 50;
 
@@ -56,6 +57,8 @@ public:
     // Everything a map record says about a house (see Building::ApplyBuildingRecord).
     void ApplyRecord(const Levels::BuildingRecord& record, Player::PlayerController* owner);
 
+    // Takes the flow, sounds and config from the map's injection.
+    void Construct(const Levels::InjectionContext& context) override;
     // Before the object is first active. sounds and config may be null.
     void Construct(IGameFlow& gameController, IPoolContainer& poolContainer,
                    IGameSounds* soundController = nullptr,

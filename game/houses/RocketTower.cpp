@@ -84,6 +84,11 @@ void RocketTower::ApplyRecord(const Levels::BuildingRecord& record,
     }
 }
 
+void RocketTower::Construct(const Levels::InjectionContext& context) {
+    if (IGameFlow* flow = context.Get<IGameFlow>())
+        Construct(*flow, context.Get<IGameSounds>(), context.Get<Tolvek::TolvekGameConfig>());
+}
+
 void RocketTower::Construct(IGameFlow& gameController, IGameSounds* soundsController,
                             const Tolvek::TolvekGameConfig* gameConfig) {
     gameController_ = &gameController;

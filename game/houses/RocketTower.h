@@ -7,6 +7,7 @@
 #include "engine/reactive/Disposable.h"
 #include "engine/tasks/Cancellation.h"
 #include "game/houses/SelectableBuilding.h"
+#include "game/levels/MapInjection.h"
 #include "game/ways/WayPath.h"
 #include "services/config/TolvekGameConfig.h"
 
@@ -27,7 +28,9 @@ class RocketTowerArt;
 // after half of defaultDelayToShoot and then at an interval that shortens as its level grows.
 // Its level (raised by its owner's warriors, lowered by others') sets its stage 1-3; a capture
 // takes its path away. It joins its owner when created, not on its first frame.
-class RocketTower : public SelectableBuilding, public Ways::IRocketLauncher {
+class RocketTower : public SelectableBuilding,
+                    public Ways::IRocketLauncher,
+                    public Levels::IConstructable {
 public:
     // --- authored
     Engine::Ref<RocketTowerArt> rocketTowerArt;  // found on the object when empty
@@ -44,6 +47,8 @@ public:
     // Everything a map record says about a rocket tower; makes the look, the launch effect
     // and the path's start node ("WayCreatingPoint") when the object lacks them.
     void ApplyRecord(const Levels::BuildingRecord& record, Player::PlayerController* owner);
+    // Takes the flow, sounds and config from the map's injection.
+    void Construct(const Levels::InjectionContext& context) override;
     // Before the object is first active. sounds and config may be null.
     void Construct(IGameFlow& gameController, IGameSounds* soundsController = nullptr,
                    const Tolvek::TolvekGameConfig* gameConfig = nullptr);

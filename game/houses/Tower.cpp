@@ -86,6 +86,11 @@ void Tower::ApplyRecord(const Levels::BuildingRecord& record, Player::PlayerCont
     }
 }
 
+void Tower::Construct(const Levels::InjectionContext& context) {
+    if (IGameFlow* flow = context.Get<IGameFlow>())
+        Construct(*flow, context.Get<IGameSounds>(), context.Get<Tolvek::TolvekGameConfig>());
+}
+
 void Tower::Construct(IGameFlow& gameController, IGameSounds* soundsController,
                       const Tolvek::TolvekGameConfig* gameConfig) {
     gameController_ = &gameController;

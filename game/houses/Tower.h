@@ -8,6 +8,7 @@
 #include "engine/reactive/ReactiveProperty.h"
 #include "game/houses/Building.h"
 #include "game/houses/SubscriptionSlot.h"
+#include "game/levels/MapInjection.h"
 #include "services/config/TolvekGameConfig.h"
 
 namespace Game {
@@ -29,7 +30,7 @@ class TowerDetectTrigger;
 // loses a level per bullet. Its level (raised by its owner's warriors, lowered by others')
 // sets its stage 1-3, which picks its mesh and widens the sphere, and its firing interval.
 // It joins its owner when created, not on its first frame.
-class Tower : public Building {
+class Tower : public Building, public Levels::IConstructable {
 public:
     static constexpr int kStartBullets = 3;
 
@@ -50,6 +51,8 @@ public:
     // Everything a map record says about a tower; makes the detection sphere, the bullet
     // template, the look and the muzzle node ("BulletPosition") when the object lacks them.
     void ApplyRecord(const Levels::BuildingRecord& record, Player::PlayerController* owner);
+    // Takes the flow, sounds and config from the map's injection.
+    void Construct(const Levels::InjectionContext& context) override;
     // Before the object is first active. sounds and config may be null.
     void Construct(IGameFlow& gameController, IGameSounds* soundsController = nullptr,
                    const Tolvek::TolvekGameConfig* gameConfig = nullptr);

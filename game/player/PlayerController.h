@@ -12,6 +12,7 @@
 #include "engine/reactive/ReactiveProperty.h"
 #include "game/Enums.h"
 #include "game/houses/SubscriptionSlot.h"
+#include "game/levels/MapInjection.h"
 #include "game/player/SettingMaterials.h"
 
 namespace Core {
@@ -38,7 +39,7 @@ namespace Game::Player {
 
 // One side of a level: its look, the buildings it owns (kept by the buildings) and the total of
 // their levels.
-class PlayerController : public Engine::Component {
+class PlayerController : public Engine::Component, public Levels::IConstructable {
 public:
     // --- authored
     glm::vec4 anotherColor{1.0f};
@@ -48,6 +49,8 @@ public:
     // The look fields of a map record.
     void ApplyRecord(const Levels::PlayerRecord& record);
 
+    // Takes the flow, the way pools and the broadcaster from the map's injection.
+    void Construct(const Levels::InjectionContext& context) override;
     // Any of them may be null in tests that do not need it.
     void Construct(IGameFlow* gameController, Ways::WayBasePool* waysFactory,
                    Ways::WayPathPool* waysPathFactory,
