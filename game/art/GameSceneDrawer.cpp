@@ -33,6 +33,12 @@ double LifeOf(int kind) {
 GameSceneDrawer::GameSceneDrawer(Engine::World& world, const Engine::RenderLibrary& library)
     : world_(world), registry_(library) {
     RegisterDrawKinds(registry_);
+    std::vector<int> kinds(registry_.Size());
+    for (std::size_t k = 0; k < kinds.size(); ++k) kinds[k] = static_cast<int>(k);
+    std::stable_sort(kinds.begin(), kinds.end(), [this](int a, int b) {
+        return registry_.At(a).layer < registry_.At(b).layer;
+    });
+    for (int k : kinds) inLayerOrder_.push_back(registry_.At(k).drawer.get());
 }
 
 GameSceneDrawer::~GameSceneDrawer() = default;
@@ -77,13 +83,7 @@ void GameSceneDrawer::Build(Engine::RenderFrame& frame) {
     DrawContext context{frame, registry_.Library(), 0.0f, 0.0, now, counts_, bursts_};
     context.gameTime = world_.GetTime().GameTime();
     context.time = static_cast<float>(context.gameTime);
-    std::vector<std::pair<int, IKindDrawer*>> order;
-    for (std::size_t k = 0; k < registry_.Size(); ++k)
-        order.emplace_back(registry_.At(static_cast<int>(k)).layer,
-                           registry_.At(static_cast<int>(k)).drawer.get());
-    std::stable_sort(order.begin(), order.end(),
-                     [](const auto& a, const auto& b) { return a.first < b.first; });
-    for (const auto& [layer, drawer] : order) drawer->BeginFrame(context);
+    for (IKindDrawer* drawer : inLayerOrder_) drawer->BeginFrame(context);
 
     // What went away since the walk is dropped.
     std::erase_if(drawables_, [](const Drawable& d) { return !d.component; });

@@ -54,6 +54,7 @@ private:
 
     Engine::World& world_;
     DrawRegistry registry_;
+    std::vector<IKindDrawer*> inLayerOrder_;
     Counts counts_;
     // In draw order: by layer, then as the scenes hold them.
     std::vector<Drawable> drawables_;
