@@ -1,7 +1,5 @@
 #include "game/GameController.h"
 
-#include "support/MonoEventsBroadcaster.h"
-#include "support/SignalBus.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/World.h"
 #include "engine/reactive/FrameWatch.h"
@@ -25,6 +23,8 @@
 #include "services/ads/TolvekApp.h"
 #include "services/analytics/AnalyticsManager.h"
 #include "services/config/ConfigManager.h"
+#include "support/MonoEventsBroadcaster.h"
+#include "support/SignalBus.h"
 
 namespace Game {
 namespace {
@@ -152,7 +152,7 @@ void GameController::InitLevel() {
     for (auto* building : level->Buildings()) {
         if (building->BuildingType() != BuildingsType::House) continue;
         auto* house = dynamic_cast<Houses::House*>(building);
-        Player::PlayerController* owner = building->OwnerPtr();
+        const IOwner* owner = building->OwnerPtr();
         if (!house || !owner) continue;
         if (const auto* params =
                 levelSettings_.GetCurrentHouseParams(owner->PlayerType(), house->SpawnedWarrior()))

@@ -19,7 +19,8 @@ class GameSession;
 }
 namespace Game {
 class GameController;
-}
+class IOwner;
+}  // namespace Game
 namespace Game::Houses {
 class Building;
 }
@@ -120,6 +121,6 @@ private:
 
 // The id a map gives a building or a side ("" when it gives none).
 std::string AuthoredId(const Game::Houses::Building& building);
-std::string AuthoredId(const Game::Player::PlayerController& player);
+std::string AuthoredId(const Game::IOwner& player);
 
 }  // namespace Scenario

@@ -12,6 +12,9 @@
 #include "services/config/TolvekGameConfig.h"
 
 namespace Game {
+class IOwner;
+}
+namespace Game {
 class IGameFlow;
 class IGameSounds;
 }  // namespace Game
@@ -46,7 +49,7 @@ public:
 
     // Everything a map record says about a rocket tower; makes the look, the launch effect
     // and the path's start node ("WayCreatingPoint") when the object lacks them.
-    void ApplyRecord(const Levels::BuildingRecord& record, Player::PlayerController* owner);
+    void ApplyRecord(const Levels::BuildingRecord& record, IOwner* owner);
     // Takes the flow, sounds and config from the map's injection.
     void Construct(const Levels::InjectionContext& context) override;
     // Before the object is first active. sounds and config may be null.
@@ -58,7 +61,7 @@ public:
     void WatchToAim(const glm::vec3& watchAim) override;
     void WayPathCreated(Ways::WayPath& wayPath) override;
     void WayPathDestroyed(Ways::WayPath& wayPath) override;
-    Player::PlayerController* LauncherOwner() const override { return OwnerPtr(); }
+    IOwner* LauncherOwner() const override { return OwnerPtr(); }
     // The computer side's question: drops the path when its target is already ours, or, on a
     // coin toss, when the target is down below level 3.
     void TryToDestroyLine() override;
@@ -98,7 +101,7 @@ private:
     friend struct FiringLoopAccess;
 
     void OnLevelStateChanged(Enums::LevelState state);
-    void OnOwnerChanged(Player::PlayerController& newOwner);
+    void OnOwnerChanged(IOwner& newOwner);
     void UpdateStage(int level);
     void StartFiring();
     void StopFiring();

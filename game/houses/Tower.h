@@ -12,6 +12,9 @@
 #include "services/config/TolvekGameConfig.h"
 
 namespace Game {
+class IOwner;
+}
+namespace Game {
 class IGameFlow;
 class IGameSounds;
 }  // namespace Game
@@ -50,7 +53,7 @@ public:
 
     // Everything a map record says about a tower; makes the detection sphere, the bullet
     // template, the look and the muzzle node ("BulletPosition") when the object lacks them.
-    void ApplyRecord(const Levels::BuildingRecord& record, Player::PlayerController* owner);
+    void ApplyRecord(const Levels::BuildingRecord& record, IOwner* owner);
     // Takes the flow, sounds and config from the map's injection.
     void Construct(const Levels::InjectionContext& context) override;
     // Before the object is first active. sounds and config may be null.
@@ -96,7 +99,7 @@ private:
     };
 
     void OnLevelStateChanged(Enums::LevelState state);
-    void OnOwnerChanged(Player::PlayerController& newOwner);
+    void OnOwnerChanged(IOwner& newOwner);
     void UpdateStage(int level);
     void ChangeDetectRadius(float radius);
     void Fire();

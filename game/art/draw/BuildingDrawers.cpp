@@ -38,7 +38,7 @@ void BuildingDrawer::Draw(Engine::Component& component, DrawContext& context) {
     auto* art = building.GetComponent<Houses::HouseArt>();
     int mesh = art ? library.MeshId(art->ShownMesh()) : -1;
     if (mesh < 0) mesh = library.MeshId(MeshForKind(building.BuildingType()));
-    const Player::PlayerController* owner = building.OwnerPtr();
+    const IOwner* owner = building.OwnerPtr();
     glm::vec4 color =
         art && !art->material.empty() ? OwnerColorForMaterial(art->material) : OwnerColor(owner);
     const auto* rocketArt = art ? nullptr : building.GetComponent<Houses::RocketTowerArt>();

@@ -18,8 +18,8 @@ class RocketTowerArt;
 namespace Game::Levels {
 class AuthoredBuilding;
 }
-namespace Game::Player {
-class PlayerController;
+namespace Game {
+class IOwner;
 }
 
 namespace Game::Art {
@@ -43,7 +43,7 @@ private:
     struct Seen {
         int stagePlays = 0;
         int debrisPlays = 0;
-        const Player::PlayerController* owner = nullptr;
+        const IOwner* owner = nullptr;
     };
     std::unordered_map<const Houses::Building*, Seen> seen_;
 };

@@ -1,12 +1,12 @@
 #include "game/art/draw/DrawHelpers.h"
 
+#include "game/IOwner.h"
 #include "game/art/GameMeshes.h"
 #include "game/art/Palette.h"
-#include "game/player/PlayerController.h"
 
 namespace Game::Art {
 
-glm::vec4 OwnerColor(const Player::PlayerController* owner) {
+glm::vec4 OwnerColor(const IOwner* owner) {
     return owner ? DisplayColor(owner->AnotherColor()) : kOwnerGrey;
 }
 

@@ -5,8 +5,8 @@
 
 #include "game/Enums.h"
 
-namespace Game::Player {
-class PlayerController;
+namespace Game {
+class IOwner;
 }
 
 namespace Game::Art {
@@ -14,7 +14,7 @@ namespace Game::Art {
 // Blobs sit a little down-light of what casts them.
 inline constexpr glm::vec3 kShadowShift{-0.35f, 0.0f, 0.25f};
 
-glm::vec4 OwnerColor(const Player::PlayerController* owner);
+glm::vec4 OwnerColor(const IOwner* owner);
 const char* MeshForKind(Enums::BuildingsType kind);
 
 }  // namespace Game::Art
