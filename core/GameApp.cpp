@@ -12,8 +12,12 @@
 #include "engine/prefs/PlatformPreferences.h"
 #include "engine/prefs/Preferences.h"
 #include "engine/render/Camera.h"
+#include "engine/render/CameraFraming.h"
 #include "engine/resources/Resources.h"
+#include "game/GameController.h"
 #include "game/Layers.h"
+#include "game/levels/LevelController.h"
+#include "game/levels/LevelView.h"
 #include "game/levels/LevelMapLoader.h"
 #include "game/levels/LevelsSetting.h"
 #include "game/levels/MapBehaviours.h"
@@ -45,8 +49,9 @@ void AddLayersAndGround() {
     ground.AddComponent<Engine::BoxCollider>().SetSize({60.0f, 1.0f, 80.0f});
 }
 
-// The map is 20 x 35 around the origin; the camera looks down at it from the player's side.
-void AddMainCamera() {
+// The camera looks down at the map from the player's side, framing the current map's play area
+// on any screen shape.
+void AddMainCamera(std::function<const Game::Levels::LevelView*()> currentMap) {
     Engine::GameObject& go = Engine::GameObject::Create("Main Camera");
     go.SetTag("MainCamera");
     auto& camera = go.AddComponent<Engine::Camera>();
@@ -55,12 +60,22 @@ void AddMainCamera() {
     go.AddComponent<Other::CameraTransformMatrix>();
     go.GetTransform().SetPosition({0.0f, 30.0f, -14.0f});
     go.GetTransform().LookAt({0.0f, 0.0f, 1.0f});
+    go.AddComponent<Engine::CameraFraming>().areaSource =
+        [currentMap = std::move(currentMap)]() -> std::optional<Engine::Box> {
+        const Game::Levels::LevelView* map = currentMap();
+        if (!map) return std::nullopt;
+        // Roofs and labels stand up to about 3 units over the ground.
+        const glm::vec2 half = map->size * 0.5f;
+        return Engine::Box{{-half.x, 0.0f, -half.y}, {half.x, 3.0f, half.y}};
+    };
 }
 
 }  // namespace
 
 GameApp::GameApp(Engine::World& world, GameAppOptions options)
-    : world_(world), onServicesReady_(std::move(options.onServicesReady)) {
+    : world_(world),
+      onServicesReady_(std::move(options.onServicesReady)),
+      screens_(options.screens) {
     preferences_ = options.preferences ? std::move(options.preferences)
                                        : std::make_unique<Engine::Preferences>(
                                              Engine::OpenPlatformPreferences(options.dataDir));
@@ -70,6 +85,7 @@ GameApp::GameApp(Engine::World& world, GameAppOptions options)
     Game::Levels::RegisterEnvironmentLoader(*resources_);
     project_ = std::make_unique<Installers::ProjectInstaller>(world, *preferences_, *resources_,
                                                               std::move(options.services));
+    project_->SetSoundOutput(std::move(options.sound));
 }
 
 GameApp::~GameApp() {
@@ -97,7 +113,10 @@ void GameApp::RegisterScenes() {
             .Construct(project_->SignalBus(), onServicesReady_);
     });
     world_.RegisterScene("Game", [this](Engine::Scene&) {
-        AddMainCamera();
+        AddMainCamera([this]() -> const Game::Levels::LevelView* {
+            auto* level = gameScene_ ? gameScene_->GameController().CurrentLevel() : nullptr;
+            return level ? level->View() : nullptr;
+        });
         AddLayersAndGround();
         gameScene_ = std::make_unique<Installers::GameSceneInstaller>(*project_);
         gameScene_->InstallBindings();
@@ -108,7 +127,7 @@ void GameApp::RegisterScenes() {
     });
     world_.RegisterScene("UI", [this](Engine::Scene&) {
         if (!gameScene_) return;
-        uiScene_ = std::make_unique<Installers::UiSceneInstaller>(*project_, *gameScene_);
+        uiScene_ = std::make_unique<Installers::UiSceneInstaller>(*project_, *gameScene_, screens_);
         uiScene_->InstallBindings();
         uiScene_->Initialize();
     });

@@ -5,6 +5,7 @@
 #include <memory>
 #include <optional>
 
+#include "core/installers/SoundInstaller.h"
 #include "services/ServicesSettings.h"
 
 namespace Engine {
@@ -30,6 +31,10 @@ struct GameAppOptions {
     Tolvek::ServicesSettings services;
     // Once the services are up, before the game scene reads the remote configuration.
     std::function<void()> onServicesReady;
+    // No device: sound and haptics are recorded.
+    Installers::SoundOutput sound;
+    // The screens (windows, HUD, popups); off, the UI scene holds only the building overlays.
+    bool screens = false;
 };
 
 // The whole game on one world: the run-long objects, the three scenes and their installers.
@@ -57,6 +62,7 @@ private:
 
     Engine::World& world_;
     std::function<void()> onServicesReady_;
+    bool screens_ = false;
     std::unique_ptr<Engine::Preferences> preferences_;
     std::unique_ptr<Engine::Resources> resources_;
     std::unique_ptr<Installers::ProjectInstaller> project_;

@@ -3,7 +3,6 @@
 #include <nlohmann/json.hpp>
 
 #include "core/GameApp.h"
-#include "core/StandInScreens.h"
 #include "core/installers/GameSceneInstaller.h"
 #include "engine/core/ProcessState.h"
 #include "engine/core/World.h"
@@ -36,9 +35,12 @@ std::string LevelListJson(const std::vector<std::string>& ids) {
 }
 
 // A store in memory that starts with this record: nothing of the run reaches the player's own.
-std::unique_ptr<Engine::Preferences> MemoryStoreWith(const Game::Player::PlayerData& progress) {
+std::unique_ptr<Engine::Preferences> MemoryStoreWith(
+    const Game::Player::PlayerData& progress,
+    const std::vector<std::pair<std::string, int>>& settings) {
     Engine::Preferences seed(std::make_unique<Engine::MemoryPreferencesStorage>());
     seed.SetString("PlayerData", Game::Player::ToJson(progress));
+    for (const auto& [key, value] : settings) seed.SetInt(key, value);
     return std::make_unique<Engine::Preferences>(
         std::make_unique<Engine::MemoryPreferencesStorage>(seed.Serialize()));
 }
@@ -74,22 +76,22 @@ GameSession::GameSession(GameSessionOptions options) : options_(std::move(option
     GameAppOptions app;
     app.assetsRoot = options_.assetsRoot;
     app.dataDir = options_.dataDir;
-    app.preferences =
-        options_.progress ? MemoryStoreWith(*options_.progress) : std::move(options_.preferences);
+    app.preferences = options_.progress ? MemoryStoreWith(*options_.progress, options_.settings)
+                                        : std::move(options_.preferences);
     app.services = options_.services;
+    app.sound = std::move(options_.sound);
     app.onServicesReady = [this] { ApplyConfig(); };
+    app.screens = options_.screens;
     app_ = std::make_unique<GameApp>(*world_, std::move(app));
 
-    if (options_.screens) screens_ = std::make_unique<StandInScreens>(*app_);
     if (library_) drawer_ = std::make_unique<Game::Art::GameSceneDrawer>(*world_, *library_);
-    if (options_.screens || options_.startLevel)
+    if (options_.startLevel)
         everyFrame_ = world_->EveryUpdate().Subscribe([this](Engine::Unit) { EveryFrame(); });
 }
 
 GameSession::~GameSession() {
     everyFrame_.Dispose();
     drawer_.reset();
-    screens_.reset();
     app_.reset();
     world_.reset();
     Engine::ProcessState::ResetAll();
@@ -119,7 +121,6 @@ void GameSession::Step(double frameTime) {
 
 void GameSession::BuildFrame(Engine::RenderFrame& frame) {
     if (drawer_) drawer_->Build(frame);
-    if (screens_) screens_->Draw(frame);
 }
 
 Engine::Resources& GameSession::Resources() const {
@@ -160,7 +161,6 @@ void GameSession::EveryFrame() {
             options_.startLevel = false;
         }
     }
-    if (screens_) screens_->Update();
 }
 
 }  // namespace Core

@@ -10,6 +10,7 @@
 
 #include <nlohmann/json_fwd.hpp>
 
+#include "core/installers/SoundInstaller.h"
 #include "engine/prefs/Preferences.h"
 #include "engine/reactive/Disposable.h"
 #include "game/levels/PlayerData.h"
@@ -35,7 +36,6 @@ class GameSceneDrawer;
 namespace Core {
 
 class GameApp;
-class StandInScreens;
 
 struct GameSessionOptions {
     // Empty: the platform's assets folder.
@@ -47,7 +47,11 @@ struct GameSessionOptions {
     // Set: the run plays from this record in a memory store and saves nothing where the player
     // keeps his progress (a level picked to look at, a scenario, a test).
     std::optional<Game::Player::PlayerData> progress;
+    // Stored integer settings ("Music", "Sounds", "Vibration") put in that memory store too.
+    std::vector<std::pair<std::string, int>> settings;
     Tolvek::ServicesSettings services = MockServices();
+    // No device: sound and haptics are recorded (the headless default).
+    Installers::SoundOutput sound;
     // Seeds the gameplay random source; unset: the engine's default seed.
     std::optional<std::uint64_t> seed;
     // A JSON object of remote-configuration keys, applied once the services are up.
@@ -56,7 +60,7 @@ struct GameSessionOptions {
     std::vector<std::string> levels;
     // Start the level the moment it is loaded, as the start button would.
     bool startLevel = false;
-    // The stand-in screens: a tap starts, continues or restarts.
+    // The screens: windows, HUD and popups over the map.
     bool screens = false;
     // The game's meshes and the scene drawer, for a front end that draws.
     bool drawing = false;
@@ -107,7 +111,6 @@ private:
     std::unique_ptr<Engine::World> world_;
     std::unique_ptr<Engine::RenderLibrary> library_;
     std::unique_ptr<GameApp> app_;
-    std::unique_ptr<StandInScreens> screens_;
     std::unique_ptr<Game::Art::GameSceneDrawer> drawer_;
     Engine::Disposable everyFrame_;
 };

@@ -13,6 +13,10 @@ struct Layers {
     static constexpr int Warrior = 12;
     static constexpr int WayImpact = 13;
     static constexpr int Eraser = 14;
+    static constexpr int BulletAim = 15;     // warriors' aim colliders
+    static constexpr int FortessSight = 16;  // fortress turrets' triggers and bullets
+    // An aim pairs only with what the fortress shoots with, so nothing else pays for it.
+    static constexpr int kAllButFortessSight = ~(1 << FortessSight);
 
     static LayerMaskContainer::Masks Masks() {
         LayerMaskContainer::Masks m;

@@ -22,6 +22,9 @@ inline constexpr const char* kSheepMesh = "sheep";
 // For the rocket and bullet components to show through a MeshRenderer.
 inline constexpr const char* kRocketMesh = "rocket";
 inline constexpr const char* kBulletMesh = "bullet";
+// The bomb strike: the falling bomb and its blast.
+inline constexpr const char* kBombMesh = "armagedon_bomb";
+inline constexpr const char* kBlastMesh = "armagedon_blast";
 
 // "prop_" + an environment's prop name ("prop_tree_round"); unknown props get a boulder.
 std::string PropMeshName(const std::string& prop);

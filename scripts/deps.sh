@@ -19,6 +19,8 @@ marchlines_require_packages() {
 MARCHLINES_BUILD_PACKAGES=(cmake ninja-build g++ ccache pkg-config
   nlohmann-json3-dev libfmt-dev libglm-dev libstb-dev libcli11-dev
   libgtest-dev libgmock-dev libbenchmark-dev libbox2d-dev libcpp-httplib-dev)
+# The fuzz run (tests/fuzz): clang 14 with its libFuzzer runtime. ./test skips fuzzing without it.
+MARCHLINES_FUZZ_PACKAGES=(clang-14 libclang-rt-14-dev)
 # The web build; fontTools cuts the web game's font.
 MARCHLINES_WEB_PACKAGES=(emscripten nodejs python3-fonttools)
 # The browser test (tests/web): Chromium driven by playwright-core, which npm installs (npm

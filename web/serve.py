@@ -3,7 +3,9 @@
 import argparse
 import functools
 import http.server
+import os
 import sys
+import urllib.parse
 
 # Browsers compile .wasm while it downloads only when it comes as application/wasm.
 TYPES = {
@@ -20,7 +22,31 @@ TYPES = {
 class Handler(http.server.SimpleHTTPRequestHandler):
     extensions_map = {**http.server.SimpleHTTPRequestHandler.extensions_map, **TYPES}
 
+    def send_head(self):
+        # A NUL byte (%00) makes the file-system calls raise, which would drop the connection
+        # without an answer.
+        if "\x00" in urllib.parse.unquote(self.path):
+            self.send_error(400, "Bad request")
+            return None
+        # The build's gzipped copies (FILE.gz beside FILE) go to every browser that takes gzip.
+        self.gzip_type = None
+        path = self.translate_path(self.path)
+        if "gzip" in self.headers.get("Accept-Encoding", "") and os.path.isfile(path + ".gz"):
+            self.gzip_type = super().guess_type(path)
+            self.path = self.path.split("?", 1)[0].split("#", 1)[0] + ".gz"
+        try:
+            return super().send_head()
+        except ValueError:
+            self.send_error(400, "Bad request")
+            return None
+
+    def guess_type(self, path):
+        return getattr(self, "gzip_type", None) or super().guess_type(path)
+
     def end_headers(self):
+        if getattr(self, "gzip_type", None):
+            self.send_header("Content-Encoding", "gzip")
+        self.send_header("Vary", "Accept-Encoding")
         # The service worker keeps the offline copy; the HTTP cache must not hold a stale one.
         self.send_header("Cache-Control", "no-cache")
         super().end_headers()

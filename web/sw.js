@@ -2,16 +2,26 @@
 // new build is a new cache and the old one is dropped once the new worker takes over.
 const BUILD = "@BUILD_HASH@";
 const CACHE = "marchlines-" + BUILD;
+// The page shell is cached at install. The game's own files (GAME_FILES) are copied into the
+// cache once the page has loaded them (it posts "cache-game" then), revalidated against the
+// browser's HTTP cache, so a first visit downloads each of them once, not twice.
 const FILES = [
   "./", "index.html", "manifest.webmanifest", "icon.svg", "icon-192.png", "icon-512.png",
-  "apple-touch-icon.png", "marchlines.js", "marchlines.wasm", "marchlines.data",
+  "apple-touch-icon.png", "config.json",
 ];
+const GAME_FILES = ["marchlines.js", "marchlines.wasm", "marchlines.data"];
 
 self.addEventListener("install", (event) => {
   event.waitUntil(
     caches.open(CACHE)
       .then((cache) => cache.addAll(FILES.map((f) => new Request(f, { cache: "reload" }))))
       .then(() => self.skipWaiting()));
+});
+
+self.addEventListener("message", (event) => {
+  if (event.data !== "cache-game") return;
+  event.waitUntil(caches.open(CACHE).then((cache) => Promise.all(GAME_FILES.map((f) =>
+    cache.match(f).then((hit) => hit || cache.add(new Request(f, { cache: "no-cache" })))))));
 });
 
 self.addEventListener("activate", (event) => {

@@ -58,6 +58,11 @@ int BenchCommand::Run(const CommonOptions& common, std::ostream& out, std::ostre
     options.bot = Scenario::BotKind::Greedy;
     options.seconds = seconds_;
     options.countEvery = kCountEvery;
+    // Sound on, so the recording backend has work: it is measured against no sound at all.
+    setup.configOverrides = R"({"settings_sound_default_value":1,"settings_music_default_value":1})";
+    Scenario::SimulationOptions silentOptions = options;
+    silentOptions.silent = true;
+    const Scenario::SimulationResult silent = Scenario::Simulate(setup, common.assets, silentOptions);
     const Scenario::SimulationResult game = Scenario::Simulate(setup, common.assets, options);
     std::filesystem::remove(file, ec);
     if (!game.error.empty()) {
@@ -87,6 +92,9 @@ int BenchCommand::Run(const CommonOptions& common, std::ostream& out, std::ostre
                           {"kernelColliders", kernel.colliders},
                           {"kernelContacts", kernel.contacts},
                           {"kernelOverGame", gameRate > 0.0 ? kernelRate / gameRate : 0.0},
+                          {"silentWallSeconds", silent.wallSeconds},
+                          {"recordingOverSilent",
+                           silent.wallSeconds > 0.0 ? game.wallSeconds / silent.wallSeconds : 0.0},
                           {"kernelOverPeak",
                            game.peakRate > 0.0 ? kernelRate / game.peakRate : 0.0}}
                .dump()

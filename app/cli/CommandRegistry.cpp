@@ -3,9 +3,11 @@
 #include "app/cli/BenchCommand.h"
 #include "app/cli/CheckMapsCommand.h"
 #include "app/cli/LevelsCommand.h"
+#include "app/cli/SoundsCommand.h"
 #include "app/cli/ReplayCommand.h"
 #include "app/cli/ScenarioCommand.h"
 #include "app/cli/SimCommand.h"
+#include "app/cli/UiCommand.h"
 
 namespace Cli {
 
@@ -24,6 +26,8 @@ CommandRegistry BuiltInCommands() {
     registry.Add(std::make_unique<ReplayCommand>());
     registry.Add(std::make_unique<SimCommand>());
     registry.Add(std::make_unique<BenchCommand>());
+    registry.Add(std::make_unique<SoundsCommand>());
+    registry.Add(std::make_unique<UiCommand>());
     return registry;
 }
 

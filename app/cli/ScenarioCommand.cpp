@@ -11,6 +11,7 @@ namespace Cli {
 
 void ScenarioCommand::DeclareOptions(OptionSet& options) {
     options.Value("file", file_, "Scenario file (JSON)");
+    options.Value("--sound-log", soundLog_, "Mirror the sound log to this file (JSON lines)");
 }
 
 int ScenarioCommand::Run(const CommonOptions& common, std::ostream& out, std::ostream& err) {
@@ -25,6 +26,7 @@ int ScenarioCommand::Run(const CommonOptions& common, std::ostream& out, std::os
         return kExitUsage;
     }
     Scenario::Runner runner(scenario->setup, common.assets);
+    runner.SetSoundLogFile(soundLog_);
     if (!runner.Open(error)) {
         err << "marchlines scenario: " << error << "\n";
         return kExitUsage;

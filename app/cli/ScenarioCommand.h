@@ -18,6 +18,7 @@ public:
 
 private:
     std::string file_;
+    std::string soundLog_;
 };
 
 }  // namespace Cli

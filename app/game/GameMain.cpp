@@ -11,10 +11,12 @@
 #include "app/scenario/StressMap.h"
 #include "core/GameSession.h"
 #include "core/LevelLookup.h"
+#include "engine/audio/openal/OpenAlAudioDevice.h"
 #include "engine/backend/glfw/FrameLoop.h"
 #include "engine/backend/glfw/GlfwWindow.h"
 #include "engine/render/Font.h"
 #include "engine/resources/Resources.h"
+#include "engine/ui/TextLayout.h"
 #include "engine/util/Log.h"
 
 namespace {
@@ -28,6 +30,7 @@ struct Options {
     int height = 960;
     int fps = 60;
     bool stress = false;
+    int samples = 4;
 };
 
 // The four-sided speed map of `marchlines bench sim`, served as a level of its own; the three
@@ -61,6 +64,8 @@ int main(int argc, char** argv) {
     cli.add_option("--services", o.servicesFile, "Services settings file (JSON)");
     cli.add_option("--width", o.width, "Window width")->check(CLI::Range(120, 8192));
     cli.add_option("--height", o.height, "Window height")->check(CLI::Range(120, 8192));
+    cli.add_option("--samples", o.samples, "Multisampling per pixel (0 or 1: none)")
+        ->check(CLI::Range(0, 16));
     cli.add_option(
         "--probe", o.shot.probe,
         "With --screenshot: write where the buildings, ways and labels are on it (JSON)");
@@ -108,11 +113,18 @@ int main(int argc, char** argv) {
     }
     session.screens = true;
     session.drawing = true;
+    // No sound card: silent, with one log line.
+    if (auto device = Engine::OpenAlAudioDevice::Open())
+        session.sound.device = std::move(device);
+    else
+        session.sound.device = std::make_unique<Engine::NullAudioDevice>();
+    session.sound.haptics = std::make_unique<Engine::NullHaptics>();
 
     Engine::WindowOptions windowOptions;
     windowOptions.width = o.width;
     windowOptions.height = o.height;
     windowOptions.visible = o.shot.screenshot.empty() || o.shot.realtime;
+    windowOptions.samples = o.samples;
     std::string error;
     auto window = Engine::GlfwWindow::Open(windowOptions, &error);
     if (!window) {
@@ -122,6 +134,8 @@ int main(int argc, char** argv) {
     }
     auto font = Engine::Font::Load(Engine::Font::kDefaultPath);
     if (!font) std::cerr << "No font at " << Engine::Font::kDefaultPath << ": labels stay blank\n";
+    // Wrapping and fitting labels measure with the font that draws them.
+    Engine::TextLayout::SetFont(font.get());
 
     Core::GameSession game(std::move(session));
     if (o.stress) game.ServeMap(kStressLevel, StressMapDocument(), "stress map");

@@ -199,7 +199,8 @@ int RunScreenshot(const ScreenshotOptions& o, Core::GameSession& session, Engine
             return std::to_string(f.Mean() * 1e3).substr(0, 6) + " ms mean, " +
                    std::to_string(f.max * 1e3).substr(0, 6) + " ms max";
         };
-        std::printf("stats over %d frames:\n", step.count);
+        std::printf("stats over %d frames, %d sample(s) per pixel:\n", step.count,
+                    loop.Samples());
         std::printf(
             "  draw calls: %.1f mean, %.0f max; %d at the fewest warriors (%d), "
             "%d at the most (%d)\n",

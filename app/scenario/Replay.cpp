@@ -3,6 +3,7 @@
 #include <cmath>
 #include <nlohmann/json.hpp>
 
+#include "app/scenario/Limits.h"
 #include "app/scenario/StateHash.h"
 
 namespace Scenario {
@@ -32,9 +33,31 @@ std::uint64_t Unsigned(const json& value, const std::string& path) {
     return value.get<std::uint64_t>();
 }
 
-double Finite(const json& value, const std::string& path) {
+double Finite(const json& value, const std::string& path, double lo, double hi) {
     if (!value.is_number() || !std::isfinite(value.get<double>())) Fail(path, "must be a number");
-    return value.get<double>();
+    const double number = value.get<double>();
+    if (number < lo || number > hi)
+        Fail(path, "must be between " + json(lo).dump() + " and " + json(hi).dump());
+    return number;
+}
+
+float Coordinate(const json& value, const std::string& path) {
+    return static_cast<float>(Finite(value, path, -Limits::kMaxCoordinate, Limits::kMaxCoordinate));
+}
+
+// The first recorded value play would refuse, as "pointer: reason"; empty when none.
+std::string Unplayable(const Replay& replay) {
+    for (std::size_t i = 0; i < replay.events.size(); ++i) {
+        const InputEvent& e = replay.events[i];
+        if (e.type == InputEvent::Type::Start) continue;
+        for (int axis = 0; axis < 2; ++axis) {
+            const float v = e.position[axis];
+            if (!(std::fabs(v) <= Limits::kMaxCoordinate))
+                return "/events/" + std::to_string(i) + (axis ? "/y" : "/x") +
+                       ": the input left the screen's range";
+        }
+    }
+    return {};
 }
 
 std::uint64_t ParseHash(const json& value, const std::string& path) {
@@ -67,11 +90,10 @@ Replay Parse(const json& doc, const std::filesystem::path& baseDir) {
         setup.mapFile = baseDir / doc["mapFile"].get<std::string>();
     }
     setup.seed = Unsigned(Field(doc, "seed", ""), "/seed");
-    setup.frameTime = Finite(Field(doc, "frameTime", ""), "/frameTime");
-    if (!(setup.frameTime > 0.0) || setup.frameTime > 1.0)
-        Fail("/frameTime", "must be more than 0 and at most 1 second");
-    setup.timeScale = static_cast<float>(Finite(Field(doc, "timeScale", ""), "/timeScale"));
-    if (setup.timeScale < 0.0f) Fail("/timeScale", "must not be negative");
+    setup.frameTime = Finite(Field(doc, "frameTime", ""), "/frameTime", Limits::kMinFrameTime,
+                             Limits::kMaxFrameTime);
+    setup.timeScale = static_cast<float>(
+        Finite(Field(doc, "timeScale", ""), "/timeScale", 0.0, Limits::kMaxTimeScale));
     if (doc.contains("config")) {
         if (!doc["config"].is_object()) Fail("/config", "must be an object of remote keys");
         if (!doc["config"].empty()) setup.configOverrides = doc["config"].dump();
@@ -101,8 +123,8 @@ Replay Parse(const json& doc, const std::filesystem::path& baseDir) {
         if (!parsed) Fail(at + "/type", "must be down, move, up or start");
         event.type = *parsed;
         if (event.type != InputEvent::Type::Start)
-            event.position = {static_cast<float>(Finite(Field(e, "x", at), at + "/x")),
-                              static_cast<float>(Finite(Field(e, "y", at), at + "/y"))};
+            event.position = {Coordinate(Field(e, "x", at), at + "/x"),
+                              Coordinate(Field(e, "y", at), at + "/y")};
         replay.events.push_back(event);
     }
 
@@ -207,6 +229,7 @@ RecordResult RecordScenario(const ScenarioDocument& scenario, const std::filesys
     result.replay.frames = runner.Frame();
     result.replay.hashEvery = hashEvery;
     result.replay.events = runner.Events();
+    result.error = Unplayable(result.replay);
     return result;
 }
 

@@ -6,7 +6,9 @@
 #include <sstream>
 
 #include "app/scenario/StateHash.h"
+#include "core/GameApp.h"
 #include "core/GameSession.h"
+#include "core/installers/ProjectInstaller.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Scene.h"
 #include "engine/core/World.h"
@@ -126,6 +128,12 @@ bool Runner::Open(std::string& error) {
     options.seed = setup_.seed;
     options.configOverrides = setup_.configOverrides;
     options.levels = {setup_.map, setup_.map};
+    options.settings = setup_.settings;
+    options.sound.logFile = soundLogFile_;
+    if (silent_) {
+        options.sound.device = std::make_unique<Engine::NullAudioDevice>();
+        options.sound.haptics = std::make_unique<Engine::NullHaptics>();
+    }
     session_ = std::make_unique<Core::GameSession>(std::move(options));
 
     if (mapDocument) {
@@ -252,6 +260,14 @@ int Runner::LivingWarriors(const std::string& playerId) const {
 
 std::uint64_t Runner::Hash() const {
     return HashState(World(), Level());
+}
+
+}  // namespace Scenario
+
+namespace Scenario {
+
+const Engine::SoundLog& Runner::SoundLog() const {
+    return session_->App().Project().Sound().Log();
 }
 
 }  // namespace Scenario

@@ -12,8 +12,9 @@
 #include <glm/vec3.hpp>
 
 namespace Engine {
+class SoundLog;
 class World;
-}
+}  // namespace Engine
 namespace Core {
 class GameSession;
 }
@@ -46,6 +47,8 @@ struct Setup {
     std::string configOverrides;
     // Start the level (as the main screen's start button does) before the first frame.
     bool start = true;
+    // Stored integer settings ("Music", "Sounds", "Vibration") before the game starts.
+    std::vector<std::pair<std::string, int>> settings;
 };
 
 // One raw input event, as pushed before the frame of that number is stepped.
@@ -98,6 +101,12 @@ public:
     glm::vec3 AimPoint(const Game::Houses::Building& building) const;
 
     Engine::World& World() const;
+    // What the recording sound backend saw; after Open.
+    const Engine::SoundLog& SoundLog() const;
+    // Mirrors the sound log to a file; before Open.
+    void SetSoundLogFile(std::string path) { soundLogFile_ = std::move(path); }
+    // No sound output at all; before Open.
+    void SetSilent(bool silent) { silent_ = silent; }
     Game::GameController* GameController() const;
     Game::Levels::LevelController* Level() const;
     // By the id the map gives it; nullptr when the map has none such.
@@ -110,6 +119,9 @@ public:
     std::uint64_t Hash() const;
 
 private:
+    std::string soundLogFile_;
+    bool silent_ = false;
+
     Setup setup_;
     std::filesystem::path assets_;
     std::unique_ptr<Core::GameSession> session_;

@@ -2,9 +2,12 @@
 
 #include <cmath>
 #include <fstream>
+#include <limits>
 #include <nlohmann/json.hpp>
 #include <set>
 #include <sstream>
+
+#include "app/scenario/Limits.h"
 
 namespace Scenario {
 namespace {
@@ -21,17 +24,28 @@ struct Problem {
     throw Problem{path, message};
 }
 
-double Number(const json& value, const std::string& path) {
+std::string Text(double number) {
+    return nlohmann::json(number).dump();
+}
+
+double Number(const json& value, const std::string& path, double lo, double hi) {
     if (!value.is_number()) Fail(path, "must be a number");
     const double number = value.get<double>();
     if (!std::isfinite(number)) Fail(path, "must be finite");
+    if (number < lo || number > hi) Fail(path, "must be between " + Text(lo) + " and " + Text(hi));
     return number;
 }
 
+double Seconds(const json& value, const std::string& path) {
+    return Number(value, path, 0.0, Limits::kMaxSeconds);
+}
+
 std::uint64_t Count(const json& value, const std::string& path) {
-    if (!value.is_number_integer() || value.get<std::int64_t>() < 0)
-        Fail(path, "must be a whole number, not negative");
-    return value.get<std::uint64_t>();
+    if (!value.is_number_unsigned()) Fail(path, "must be a whole number, not negative");
+    const auto count = value.get<std::uint64_t>();
+    if (count > Limits::kMaxFrames)
+        Fail(path, "must be at most " + std::to_string(Limits::kMaxFrames));
+    return count;
 }
 
 glm::vec3 Point(const json& value, std::size_t size, const std::string& path) {
@@ -40,7 +54,8 @@ glm::vec3 Point(const json& value, std::size_t size, const std::string& path) {
     glm::vec3 point(0.0f);
     for (std::size_t i = 0; i < size; ++i)
         point[static_cast<int>(i)] =
-            static_cast<float>(Number(value[i], path + "/" + std::to_string(i)));
+            static_cast<float>(Number(value[i], path + "/" + std::to_string(i),
+                                      -Limits::kMaxCoordinate, Limits::kMaxCoordinate));
     return point;
 }
 
@@ -85,16 +100,18 @@ Expected ParseExpected(const json& value, bool textual, const std::string& path)
         expected.text = value.get<std::string>();
         return expected;
     }
+    // Compared with counts and levels as doubles: any finite bound is sound.
+    constexpr double kAny = std::numeric_limits<double>::max();
     if (value.is_number()) {
-        expected.min = expected.max = Number(value, path);
+        expected.min = expected.max = Number(value, path, -kAny, kAny);
         return expected;
     }
     if (!value.is_object() || value.empty()) Fail(path, "must be a number or {\"min\", \"max\"}");
     for (const auto& [key, bound] : value.items()) {
         if (key == "min")
-            expected.min = Number(bound, path + "/min");
+            expected.min = Number(bound, path + "/min", -kAny, kAny);
         else if (key == "max")
-            expected.max = Number(bound, path + "/max");
+            expected.max = Number(bound, path + "/max", -kAny, kAny);
         else
             Fail(path + "/" + key, "unknown bound (min or max)");
     }
@@ -111,11 +128,14 @@ constexpr FieldSpec kFields[] = {
     {"ownerKind", "building", true}, {"ownerId", "building", true},   {"level", "building", false},
     {"stage", "building", false},    {"freeWays", "building", false}, {"ways", "building", false},
     {"levelState", "", true},        {"warriors", "player", false},
+    // Sound log: plays of a key ("sound": KEY) or "player:op" entries ("music:stop"); haptic
+    // plays of a pattern; the last sound entry as "player op key".
+    {"sounds", "sound", false},      {"haptics", "haptic", false},    {"lastSound", "", true},
 };
 
 std::vector<Check> ParseChecks(const json& value, const std::string& path) {
     if (!value.is_object()) Fail(path, "must be an object of expected values");
-    for (const char* key : {"building", "player"})
+    for (const char* key : {"building", "player", "sound", "haptic"})
         if (value.contains(key) &&
             (!value[key].is_string() || value[key].get<std::string>().empty()))
             Fail(path + "/" + key, "must be a non-empty id");
@@ -128,12 +148,14 @@ std::vector<Check> ParseChecks(const json& value, const std::string& path) {
     }
     if (value.contains("radius")) {
         if (!around) Fail(path + "/radius", "needs \"around\"");
-        radius = Number(value["radius"], path + "/radius");
+        radius = Number(value["radius"], path + "/radius", 0.0, Limits::kMaxCoordinate);
         if (!(radius > 0.0)) Fail(path + "/radius", "must be positive");
     }
     std::vector<Check> checks;
     for (const auto& [key, expected] : value.items()) {
-        if (key == "building" || key == "player" || key == "around" || key == "radius") continue;
+        if (key == "building" || key == "player" || key == "around" || key == "radius" ||
+            key == "sound" || key == "haptic")
+            continue;
         const FieldSpec* spec = nullptr;
         for (const FieldSpec& f : kFields)
             if (key == f.name) spec = &f;
@@ -208,9 +230,8 @@ Step ParseStep(const json& value, const std::string& path) {
         if (!arg.is_boolean() && !arg.is_null()) step.targets.push_back(ParseTarget(arg, at));
     } else if (verb == "advance") {
         step.kind = Step::Kind::Advance;
-        step.seconds = Number(arg, at);
+        step.seconds = Seconds(arg, at);
         step.inSeconds = true;
-        if (step.seconds < 0.0) Fail(at, "must not be negative");
     } else if (verb == "advanceFrames") {
         step.kind = Step::Kind::Advance;
         step.frames = Count(arg, at);
@@ -221,8 +242,7 @@ Step ParseStep(const json& value, const std::string& path) {
         step.checks = ParseChecks(arg, at);
         allowed.insert("within");
         if (value.contains("within")) {
-            step.within = Number(value["within"], path + "/within");
-            if (step.within < 0.0) Fail(path + "/within", "must not be negative");
+            step.within = Seconds(value["within"], path + "/within");
         }
     }
     for (const auto& [key, unused] : value.items())
@@ -233,7 +253,7 @@ Step ParseStep(const json& value, const std::string& path) {
 ScenarioDocument Parse(const json& document, const std::filesystem::path& baseDir) {
     if (!document.is_object()) Fail("", "a scenario must be a JSON object");
     const std::set<std::string> known = {"name",      "description", "map",    "mapFile", "seed",
-                                         "frameTime", "timeScale",   "config", "start",   "steps"};
+                                         "frameTime", "timeScale",   "config", "start",   "steps", "settings"};
     for (const auto& [key, unused] : document.items())
         if (!known.count(key)) Fail("/" + key, "unknown field");
 
@@ -260,14 +280,18 @@ ScenarioDocument Parse(const json& document, const std::filesystem::path& baseDi
         setup.seed = seed.get<std::uint64_t>();
     }
     if (document.contains("frameTime")) {
-        setup.frameTime = Number(document["frameTime"], "/frameTime");
-        if (!(setup.frameTime > 0.0) || setup.frameTime > 1.0)
-            Fail("/frameTime", "must be more than 0 and at most 1 second");
+        setup.frameTime = Number(document["frameTime"], "/frameTime", Limits::kMinFrameTime,
+                                 Limits::kMaxFrameTime);
     }
-    if (document.contains("timeScale")) {
-        const double scale = Number(document["timeScale"], "/timeScale");
-        if (scale < 0.0 || scale > 100.0) Fail("/timeScale", "must be between 0 and 100");
-        setup.timeScale = static_cast<float>(scale);
+    if (document.contains("timeScale"))
+        setup.timeScale = static_cast<float>(
+            Number(document["timeScale"], "/timeScale", 0.0, Limits::kMaxTimeScale));
+    if (document.contains("settings")) {
+        if (!document["settings"].is_object()) Fail("/settings", "must be an object of integers");
+        for (const auto& [key, value] : document["settings"].items()) {
+            if (!value.is_number_integer()) Fail("/settings/" + key, "must be an integer");
+            setup.settings.emplace_back(key, value.get<int>());
+        }
     }
     if (document.contains("config")) {
         if (!document["config"].is_object()) Fail("/config", "must be an object of remote keys");

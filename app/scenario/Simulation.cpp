@@ -43,6 +43,7 @@ SimulationResult Simulate(const Setup& setup, const std::filesystem::path& asset
     Setup started = setup;
     started.start = true;
     Runner runner(started, assets);
+    runner.SetSilent(options.silent);
     if (!runner.Open(result.error)) return result;
 
     GreedyBot bot;

@@ -43,6 +43,8 @@ struct SimulationOptions {
     std::uint64_t countEvery = 0;
     // The bot's decisions as lines of text, for studying a map; nullptr for none.
     std::ostream* trace = nullptr;
+    // No sound output at all instead of the recording one (the benchmark's baseline).
+    bool silent = false;
 };
 
 // Opens the map, starts it and plays it with the bot until it is won or lost or the time is up.

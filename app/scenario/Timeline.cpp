@@ -1,10 +1,14 @@
 #include "app/scenario/Timeline.h"
 
+#include "engine/audio/SoundLog.h"
+
 #include <algorithm>
+#include <cmath>
 #include <glm/geometric.hpp>
 #include <nlohmann/json.hpp>
 #include <optional>
 
+#include "app/scenario/Limits.h"
 #include "app/scenario/Runner.h"
 #include "app/scenario/StateHash.h"
 #include "game/houses/Building.h"
@@ -34,6 +38,10 @@ glm::vec2 Resolve(const Runner& runner, const Target& target) {
     }
     const std::optional<glm::vec2> screen = runner.ScreenPoint(world);
     if (!screen) throw Failure{"the camera does not see the point"};
+    // A replay could not hold it (and input that far off is no finger).
+    if (!(std::fabs(screen->x) <= Limits::kMaxCoordinate &&
+          std::fabs(screen->y) <= Limits::kMaxCoordinate))
+        throw Failure{"the point lies far off the screen"};
     return *screen;
 }
 
@@ -114,7 +122,28 @@ json BuildingValue(const Game::Houses::Building& building, const std::string& fi
     return nullptr;
 }
 
+json SoundValue(const Engine::SoundLog& log, const Check& check) {
+    if (check.field == "lastSound") {
+        for (auto it = log.Entries().rbegin(); it != log.Entries().rend(); ++it)
+            if (it->player != "haptic") return it->player + " " + it->op + " " + it->key;
+        return nullptr;
+    }
+    int count = 0;
+    const auto colon = check.subject.find(':');
+    for (const auto& e : log.Entries()) {
+        if (check.field == "haptics")
+            count += e.player == "haptic" && (check.subject == "*" || e.key == check.subject);
+        else if (colon != std::string::npos)
+            count += e.player + ":" + e.op == check.subject;
+        else
+            count += e.player == "fx" && e.op == "play" && e.key == check.subject;
+    }
+    return count;
+}
+
 json Actual(const Runner& runner, const Check& check) {
+    if (check.field == "sounds" || check.field == "haptics" || check.field == "lastSound")
+        return SoundValue(runner.SoundLog(), check);
     if (check.field == "levelState") {
         const auto* level = runner.Level();
         return level ? json(std::string(LevelStateName(static_cast<int>(level->State().Value()))))

@@ -9,6 +9,8 @@
 
 #include "app/web/WebProbe.h"
 #include "core/GameSession.h"
+#include "engine/audio/openal/OpenAlAudioDevice.h"
+#include "engine/audio/openal/WebHaptics.h"
 #include "engine/backend/glfw/FrameLoop.h"
 #include "engine/backend/glfw/GlfwWindow.h"
 #include "engine/backend/web/WebCanvas.h"
@@ -16,6 +18,7 @@
 #include "engine/input/Input.h"
 #include "engine/prefs/Preferences.h"
 #include "engine/render/Font.h"
+#include "engine/ui/TextLayout.h"
 #include "engine/util/Log.h"
 #include "game/levels/LevelController.h"
 
@@ -40,6 +43,8 @@ EM_JS(void, marchlines_install_probe, (), {
         return JSON.parse(UTF8ToString(Module["_marchlines_probe"]()));
     };
 });
+EM_JS(int, marchlines_audio_requested, (),
+      { return new URLSearchParams(location.search).get('audio') == = '1' ? 1 : 0; });
 // clang-format on
 
 Tolvek::ServicesSettings Services() {
@@ -155,6 +160,8 @@ int main() {
         return 0;
     }
     g->font = Engine::Font::Load(Engine::Font::kDefaultPath);
+    // Wrapping and fitting labels measure with the font that draws them.
+    Engine::TextLayout::SetFont(g->font.get());
     if (!g->font)
         std::fprintf(stderr, "No font at %s: labels stay blank\n", Engine::Font::kDefaultPath);
 
@@ -162,6 +169,15 @@ int main() {
     options.services = Services();
     options.screens = true;
     options.drawing = true;
+    // Web Audio only on request (?audio=1) for now: with an OpenAL context the page stops
+    // running frames while hidden (tests/web), which is not understood yet.
+    std::unique_ptr<Engine::OpenAlAudioDevice> device;
+    if (marchlines_audio_requested()) device = Engine::OpenAlAudioDevice::Open();
+    if (device)
+        options.sound.device = std::move(device);
+    else
+        options.sound.device = std::make_unique<Engine::NullAudioDevice>();
+    options.sound.haptics = std::make_unique<Engine::WebHaptics>();
     g->session = std::make_unique<Core::GameSession>(std::move(options));
     g->loop = MakeLoop(*g);
     if (!g->loop->RendererOk()) {

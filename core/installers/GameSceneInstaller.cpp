@@ -9,11 +9,13 @@
 #include "game/Layers.h"
 #include "game/houses/GameServices.h"
 #include "game/levels/ChangedConstants.h"
+#include "game/player/HumanPlayerController.h"
 #include "game/warriors/WarriorBase.h"
 #include "game/ways/WayBase.h"
 #include "game/ways/WayPath.h"
 #include "services/TolvekWrapper.h"
 #include "services/config/ConfigManager.h"
+#include "sound/SoundsManager.h"
 #include "support/MonoEventsBroadcaster.h"
 
 namespace Installers {
@@ -83,6 +85,8 @@ void GameSceneInstaller::InstallBindings() {
     hitModel.AddComponent<Other::PoolableParticleSystem>();
     negativeParticlePool_ = std::make_unique<Other::PoolableParticleSystem::Pool>(
         world, hitModel, "NegativeParticleSystem", 5);
+    fortessBulletPool_ = std::make_unique<Game::Houses::FortessBullet::Pool>(
+        world, Game::Houses::FortessBullet::BuildTemplate(world), "FortessBullets");
     warriorPool_ = std::make_unique<Game::MemoryPools::GenericPool<WarriorBase>>(
         world, Game::MemoryPools::GenericPool<WarriorBase>::Injector{}, "Warriors");
     Installers::WarriorPrefabs prefabs;
@@ -102,6 +106,9 @@ void GameSceneInstaller::InstallBindings() {
     gameController_ = std::make_unique<Game::GameController>(
         world, project_.SignalBus(), project_.Broadcaster(), project_.PlayerDataProvider(),
         *levelsFactory_, *levelsSetting_, *levelsContainer_);
+    sound_ = std::make_unique<GameSceneSound>(world, *gameController_, *levelsSetting_);
+    auto playFirst = [](const std::string& key) { TolvekSound::SoundsManager::PlayFirst(key); };
+    wayPathPool_->SetPlayFirst(playFirst);
 
     // What a map's components receive when the map is made (each takes its own in Construct).
     injection_.Bind<Game::IGameFlow>(*gameController_);
@@ -116,6 +123,11 @@ void GameSceneInstaller::InstallBindings() {
                 gameConfig_ = manager->GetConfig();
         return gameConfig_.get();
     });
+    injection_.Bind<Game::IGameSounds>(*sound_);
+    injection_.Bind<Game::Houses::FortessBullet::Pool>(*fortessBulletPool_);
+    Core::VibrationManager* vibration = &project_.Sound().Vibration();
+    humanFeedback_ = {playFirst, [vibration] { vibration->ConnectLine(); }};
+    injection_.Bind<Game::Player::HumanPlayerController::Feedback>(humanFeedback_);
     levelsContainer_->SetNextRoundSink(
         [this](bool next) { project_.Constants().SetIsNextRound(next); });
 }
@@ -123,11 +135,13 @@ void GameSceneInstaller::InstallBindings() {
 void GameSceneInstaller::Initialize() {
     poolContainer_->Initialize();
     gameController_->Initialize();
+    sound_->Initialize();
 }
 
 void GameSceneInstaller::Dispose() {
     if (disposed_) return;
     disposed_ = true;
+    if (sound_) sound_->Dispose();
     if (gameController_) gameController_->Dispose();
 }
 

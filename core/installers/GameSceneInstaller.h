@@ -3,16 +3,19 @@
 #include <memory>
 #include <optional>
 
-#include "support/other/PoolableParticleSystem.h"
-#include "support/pools/GenericPool.h"
+#include "core/installers/SoundInstaller.h"
 #include "game/GameController.h"
 #include "game/PoolContainer.h"
+#include "game/houses/FortessBullet.h"
 #include "game/levels/CustomLevelFactory.h"
 #include "game/levels/LevelsContainer.h"
 #include "game/levels/LevelsSetting.h"
 #include "game/levels/MapInjection.h"
+#include "game/player/HumanPlayerController.h"
 #include "game/ways/WayBase.h"
 #include "game/ways/WayPath.h"
+#include "support/other/PoolableParticleSystem.h"
+#include "support/pools/GenericPool.h"
 
 namespace Game::Warriors {
 class WarriorBase;
@@ -40,6 +43,7 @@ public:
     Game::Levels::LevelsContainer& LevelsContainer() { return *levelsContainer_; }
     Game::Levels::LevelsSetting& LevelsSetting() { return *levelsSetting_; }
     Game::PoolContainer& PoolContainer() { return *poolContainer_; }
+    GameSceneSound& Sound() { return *sound_; }
     Game::Ways::WayBasePool& WayPool() { return *wayPool_; }
     Other::PoolableParticleSystem::Pool& NegativeParticlePool() { return *negativeParticlePool_; }
 
@@ -52,9 +56,12 @@ private:
     std::unique_ptr<Game::Ways::WayBasePool> wayPool_;
     std::unique_ptr<Game::Ways::WayPathPool> wayPathPool_;
     std::unique_ptr<Other::PoolableParticleSystem::Pool> negativeParticlePool_;
+    std::unique_ptr<Game::Houses::FortessBullet::Pool> fortessBulletPool_;
     std::unique_ptr<Game::MemoryPools::GenericPool<Game::Warriors::WarriorBase>> warriorPool_;
     std::unique_ptr<Game::PoolContainer> poolContainer_;
     std::unique_ptr<Game::GameController> gameController_;
+    std::unique_ptr<GameSceneSound> sound_;
+    Game::Player::HumanPlayerController::Feedback humanFeedback_;
     std::shared_ptr<Tolvek::TolvekGameConfig> gameConfig_;
     bool disposed_ = false;
 };

@@ -64,6 +64,9 @@ void ProjectInstaller::InstallBindings() {
     constants_ = constants;
 
     signalBus_.DeclareSignal<Game::Signals::GameStartSignal>();
+
+    sound_ = std::make_unique<ProjectSound>(world_, prefs_, resources_, std::move(soundOutput_));
+    sound_->InstallBindings(*broadcaster_);
 }
 
 void ProjectInstaller::Initialize() {

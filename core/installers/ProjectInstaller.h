@@ -3,6 +3,7 @@
 #include <memory>
 
 #include "core/ApplicationController.h"
+#include "core/installers/SoundInstaller.h"
 #include "engine/core/Ref.h"
 #include "game/levels/PlayerDataProvider.h"
 #include "services/ServicesSettings.h"
@@ -33,6 +34,8 @@ public:
     ProjectInstaller& operator=(const ProjectInstaller&) = delete;
     ~ProjectInstaller();
 
+    // Before InstallBindings; without it sound is recorded.
+    void SetSoundOutput(SoundOutput output) { soundOutput_ = std::move(output); }
     void InstallBindings();
     void Initialize();
 
@@ -44,6 +47,8 @@ public:
     Other::ChangedConstants& Constants() const { return *constants_; }
     Game::Player::PlayerDataProvider& PlayerDataProvider() { return playerDataProvider_; }
     Core::SignalBus& SignalBus() { return signalBus_; }
+    // After InstallBindings.
+    ProjectSound& Sound() { return *sound_; }
 
 private:
     Engine::World& world_;
@@ -58,6 +63,8 @@ private:
     Engine::Ref<Other::ChangedConstants> constants_;
     Game::Player::PlayerDataProvider playerDataProvider_;
     Core::SignalBus signalBus_;
+    SoundOutput soundOutput_;
+    std::unique_ptr<ProjectSound> sound_;
 };
 
 }  // namespace Installers

@@ -2,30 +2,104 @@
 
 #include "core/installers/GameSceneInstaller.h"
 #include "core/installers/ProjectInstaller.h"
+#include "game/levels/ChangedConstants.h"
+#include "services/TolvekWrapper.h"
+#include "services/ads/AdsManager.h"
+#include "services/ads/AdsProviderMock.h"
+#include "sound/SoundsManager.h"
+#include "support/TimeScaleOwner.h"
+#include "ui/ads/TestAdsOverlay.h"
+#include "ui/windows/adbreak/AdBreakWindowController.h"
+#include "ui/windows/base/ScreenContext.h"
+#include "ui/windows/base/WindowsContainerController.h"
+#include "ui/windows/hud/HudController.h"
 #include "ui/windows/level/HouseUiFactory.h"
 #include "ui/windows/level/HouseUiLayer.h"
+#include "ui/windows/level/LevelWindowController.h"
+#include "ui/windows/level/LevelWindowView.h"
+#include "ui/windows/lose/LoseWindowController.h"
+#include "ui/windows/main/MainWindowController.h"
+#include "ui/windows/settings/SoundSettingsToggles.h"
+#include "ui/windows/victory/VictoryWindowController.h"
+#include "ui/windows/victory/VictoryWindowView.h"
 
 namespace Installers {
 
-UiSceneInstaller::UiSceneInstaller(ProjectInstaller& project, GameSceneInstaller& gameScene)
-    : project_(project), gameScene_(gameScene) {}
+UiSceneInstaller::UiSceneInstaller(ProjectInstaller& project, GameSceneInstaller& gameScene,
+                                   bool screens)
+    : project_(project), gameScene_(gameScene), screens_(screens) {}
 
 UiSceneInstaller::~UiSceneInstaller() {
     Dispose();
 }
 
 void UiSceneInstaller::InstallBindings() {
+    timeScale_ = std::make_unique<Core::TimeScaleOwner>(project_.World());
     UI::HouseUiFactory::RegisterTemplate(project_.Resources());
     houseUiFactory_ = std::make_unique<UI::HouseUiFactory>(project_.Resources());
-    houseUiLayer_ = std::make_unique<UI::HouseUiLayer>(
-        project_.World(), gameScene_.GameController(), *houseUiFactory_);
+    houseUiLayer_ = std::make_unique<UI::HouseUiLayer>(project_.World(), *houseUiFactory_);
+    soundToggles_ = std::make_unique<UI::Windows::Settings::SoundSettingsToggles>(
+        project_.Constants(), gameScene_.Sound().Controller());
+    if (screens_) InstallScreens();
+}
+
+void UiSceneInstaller::InstallScreens() {
+    Engine::World& world = project_.World();
+    Engine::Resources& resources = project_.Resources();
+    Game::GameController& game = gameScene_.GameController();
+    // Any missing layout or widget stops here, named, before a screen can open.
+    auto& mainView = UI::MainWindowView::Build(resources);
+    auto& levelView = UI::LevelWindowView::Build(resources);
+    auto& victoryView = UI::VictoryWindowView::Build(resources);
+    auto& loseView = UI::LoseWindowView::Build(resources);
+    auto& adBreakView = UI::AdBreakWindowView::Build(resources);
+    hud_ = std::make_unique<UI::HudController>(UI::HudView::Build(resources), world, game);
+    context_ = std::make_unique<UI::ScreenContext>(
+        UI::ScreenContext{world, resources, game, project_.PlayerDataProvider(),
+                          project_.Broadcaster(), *timeScale_, sounds_, *hud_});
+
+    auto& music = gameScene_.Sound().Controller();
+    sounds_.playFirst = [](const std::string& key) { TolvekSound::SoundsManager::PlayFirst(key); };
+    sounds_.playMusicOnWin = [&music](const std::string& key) { music.PlayMusicOnWin(key); };
+    sounds_.playMusicOnLose = [&music](const std::string& key) { music.PlayMusicOnLose(key); };
+    gameScene_.Sound().LeaveOutcomesToScreens();
+    windows_ = std::make_unique<UI::WindowsContainerController>(world, game, project_.Broadcaster(),
+                                                                sounds_);
+    commands_ = std::make_unique<UI::WindowCommands>(*windows_);
+    main_ = std::make_unique<UI::MainWindowController>(mainView, *context_);
+    level_ = std::make_unique<UI::LevelWindowController>(levelView, *context_, *houseUiLayer_);
+    victory_ = std::make_unique<UI::VictoryWindowController>(victoryView, *context_);
+    lose_ = std::make_unique<UI::LoseWindowController>(loseView, *context_);
+    adBreak_ = std::make_unique<UI::AdBreakWindowController>(adBreakView, *timeScale_);
+    for (UI::WindowBaseController* w : std::initializer_list<UI::WindowBaseController*>{
+             main_.get(), level_.get(), victory_.get(), lose_.get(), adBreak_.get()})
+        windows_->RegisterWindow(*w);
+    if (auto ads = Tolvek::TolvekWrapper::AdsManager())
+        if (auto* mock = dynamic_cast<Tolvek::AdsProviderMock*>(ads->Provider()))
+            UI::TestAdsOverlay::Create(*mock, *timeScale_);
 }
 
 void UiSceneInstaller::Initialize() {
     houseUiLayer_->Initialize();
+    // The settings popup's own initialisation will do this once it exists.
+    soundToggles_->SyncToSoundLibrary();
+    if (!windows_) {
+        houseUiLayer_->FollowLevel(gameScene_.GameController());
+        return;
+    }
+    // The screens subscribe their buttons and the level screen its level watch before the
+    // manager watches the level, so a level's overlays exist when its screen opens.
+    windows_->InitializeWindows();
+    windows_->Initialize();
 }
 
 void UiSceneInstaller::Dispose() {
+    if (disposed_) return;
+    disposed_ = true;
+    if (windows_) {
+        windows_->Dispose();
+        for (UI::WindowBaseController* w : windows_->Windows()) w->Dispose();
+    }
     if (houseUiLayer_) houseUiLayer_->Dispose();
 }
 

@@ -1,23 +1,42 @@
 #pragma once
 
 #include <memory>
+#include <vector>
 
+#include "ui/windows/base/UiSounds.h"
+
+namespace Core {
+class TimeScaleOwner;
+}
 namespace UI {
 class HouseUiFactory;
 class HouseUiLayer;
+class HudController;
+class WindowsContainerController;
+class WindowCommands;
+class WindowBaseController;
+class MainWindowController;
+class LevelWindowController;
+class VictoryWindowController;
+class LoseWindowController;
+class AdBreakWindowController;
+struct ScreenContext;
 }  // namespace UI
+
+namespace UI::Windows::Settings {
+class SoundSettingsToggles;
+}
 
 namespace Installers {
 
 class GameSceneInstaller;
 class ProjectInstaller;
 
-// The UI scene's objects: the overlay template and factory, and the level screen's building
-// overlays. Screens see the game scene's services through it; the screens themselves register
-// here as they are built.
+// The UI scene's objects: the overlay template and factory, the building overlays and, with
+// screens on, the window manager with every screen registered in its order.
 class UiSceneInstaller {
 public:
-    UiSceneInstaller(ProjectInstaller& project, GameSceneInstaller& gameScene);
+    UiSceneInstaller(ProjectInstaller& project, GameSceneInstaller& gameScene, bool screens);
     UiSceneInstaller(const UiSceneInstaller&) = delete;
     UiSceneInstaller& operator=(const UiSceneInstaller&) = delete;
     ~UiSceneInstaller();
@@ -29,12 +48,37 @@ public:
     GameSceneInstaller& GameScene() const { return gameScene_; }
     UI::HouseUiFactory& HouseUiFactory() const { return *houseUiFactory_; }
     UI::HouseUiLayer& HouseUiLayer() const { return *houseUiLayer_; }
+    UI::Windows::Settings::SoundSettingsToggles& SoundToggles() const { return *soundToggles_; }
+    Core::TimeScaleOwner& TimeScale() const { return *timeScale_; }
+    // Null without screens.
+    UI::WindowsContainerController* Windows() const { return windows_.get(); }
+    UI::LevelWindowController* LevelWindow() const { return level_.get(); }
+    UI::VictoryWindowController* VictoryWindow() const { return victory_.get(); }
+    UI::LoseWindowController* LoseWindow() const { return lose_.get(); }
+    // The click and music sounds; the sound library fills them in.
+    UI::UiSounds& Sounds() { return sounds_; }
 
 private:
+    void InstallScreens();
+
     ProjectInstaller& project_;
     GameSceneInstaller& gameScene_;
+    bool screens_;
+    UI::UiSounds sounds_;
+    std::unique_ptr<Core::TimeScaleOwner> timeScale_;
     std::unique_ptr<UI::HouseUiFactory> houseUiFactory_;
     std::unique_ptr<UI::HouseUiLayer> houseUiLayer_;
+    std::unique_ptr<UI::Windows::Settings::SoundSettingsToggles> soundToggles_;
+    std::unique_ptr<UI::HudController> hud_;
+    std::unique_ptr<UI::ScreenContext> context_;
+    std::unique_ptr<UI::WindowsContainerController> windows_;
+    std::unique_ptr<UI::WindowCommands> commands_;
+    std::unique_ptr<UI::MainWindowController> main_;
+    std::unique_ptr<UI::LevelWindowController> level_;
+    std::unique_ptr<UI::VictoryWindowController> victory_;
+    std::unique_ptr<UI::LoseWindowController> lose_;
+    std::unique_ptr<UI::AdBreakWindowController> adBreak_;
+    bool disposed_ = false;
 };
 
 }  // namespace Installers

@@ -207,7 +207,7 @@ void PhysicsState::RebuildStaticGrid() {
         const WorldShape& sh = shapes[s];
         float w = (sh.max.x - sh.min.x + 2 * m) * inv + 1.0f;
         float d = (sh.max.z - sh.min.z + 2 * m) * inv + 1.0f;
-        if (!(w * d <= 64.0f)) {
+        if (!(w * d <= 64.0f) || IsFar(sh.center)) {
             sLarge.push_back(s);
             continue;
         }

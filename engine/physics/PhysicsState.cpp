@@ -198,7 +198,7 @@ void PhysicsState::Classify(uint32_t s) {
     radiusSum += r;
     movingExcludeAll &= exclude[s];
     movingLayers |= 1u << layer[s];
-    if (!(r <= smallLimit)) {
+    if (!(r <= smallLimit) || IsFar(sh.center)) {
         bigItems.push_back(s);
         return;
     }

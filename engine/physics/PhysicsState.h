@@ -255,6 +255,12 @@ struct PhysicsState {
     }
 
     static constexpr float kInfinityF = std::numeric_limits<float>::infinity();
+    // Colliders with a centre beyond this on x or z stay out of the grids and are tested one
+    // by one, so a stray far off the map cannot stretch a grid over billions of cells.
+    static constexpr float kFarCoordinate = 1e5f;
+    static bool IsFar(const glm::vec3& c) {
+        return !(std::fabs(c.x) <= kFarCoordinate && std::fabs(c.z) <= kFarCoordinate);
+    }
 };
 
 }  // namespace Engine

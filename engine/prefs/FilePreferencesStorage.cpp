@@ -1,6 +1,7 @@
 #include "engine/prefs/FilePreferencesStorage.h"
 
 #include <fcntl.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <cerrno>
@@ -32,10 +33,35 @@ bool WriteAll(int fd, std::string_view text) {
     return true;
 }
 
+constexpr std::string_view kTemporaryInfix = ".tmp-";
+
 }  // namespace
 
 FilePreferencesStorage::FilePreferencesStorage(std::filesystem::path file)
-    : file_(std::move(file)) {}
+    : file_(std::move(file)), lock_(DataFolderLock::Acquire(file_.string() + ".lock")) {
+    if (lock_->GetState() == DataFolderLock::State::HeldElsewhere)
+        Log::Warning("Preferences: another copy of the game is using " +
+                     file_.parent_path().string() + "; this one will not save");
+    else if (lock_->GetState() == DataFolderLock::State::Held)
+        RemoveStaleTemporaries();
+}
+
+bool FilePreferencesStorage::OwnsStore() {
+    return lock_->GetState() != DataFolderLock::State::HeldElsewhere;
+}
+
+// Left by a copy killed mid-save; only the lock holder may judge them stale.
+void FilePreferencesStorage::RemoveStaleTemporaries() {
+    std::error_code ec;
+    const std::string prefix = file_.filename().string() + ".tmp";  // older builds used ".tmp"
+    for (std::filesystem::directory_iterator
+             it(file_.parent_path().empty() ? "." : file_.parent_path(), ec),
+         end;
+         !ec && it != end; it.increment(ec)) {
+        if (it->path().filename().string().rfind(prefix, 0) == 0)
+            std::filesystem::remove(it->path(), ec);
+    }
+}
 
 std::optional<std::string> FilePreferencesStorage::Read() {
     std::error_code ec;
@@ -51,6 +77,7 @@ std::optional<std::string> FilePreferencesStorage::Read() {
 }
 
 bool FilePreferencesStorage::Write(std::string_view text) {
+    if (!OwnsStore()) return false;
     std::error_code ec;
     const std::filesystem::path folder = file_.parent_path();
     if (!folder.empty()) std::filesystem::create_directories(folder, ec);
@@ -58,12 +85,16 @@ bool FilePreferencesStorage::Write(std::string_view text) {
         Log::Error("Preferences: cannot create " + folder.string() + ": " + ec.message());
         return false;
     }
-    const std::filesystem::path temp = file_.string() + ".tmp";
-    int fd = ::open(temp.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644);
+    // A unique name, so a writer that slipped past the lock still cannot mix its text into ours.
+    std::string tempName = file_.string() + std::string(kTemporaryInfix) + "XXXXXX";
+    int fd = ::mkostemp(tempName.data(), O_CLOEXEC);
     if (fd < 0) {
-        Log::Error("Preferences: cannot create " + temp.string() + ": " + ErrnoText());
+        Log::Error("Preferences: cannot create a temporary file beside " + file_.string() + ": " +
+                   ErrnoText());
         return false;
     }
+    const std::filesystem::path temp = tempName;
+    ::fchmod(fd, 0644);
     bool ok = WriteAll(fd, text) && ::fsync(fd) == 0;
     std::string error = ok ? std::string() : ErrnoText();
     if (::close(fd) != 0 && ok) {
@@ -89,6 +120,7 @@ bool FilePreferencesStorage::Write(std::string_view text) {
 }
 
 std::string FilePreferencesStorage::SetAside() {
+    if (!OwnsStore()) return {};
     const std::string base = file_.string() + ".damaged-" + UtcStamp();
     std::error_code ec;
     std::string target = base;

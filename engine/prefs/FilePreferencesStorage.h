@@ -1,15 +1,19 @@
 #pragma once
 
 #include <filesystem>
+#include <memory>
 
+#include "engine/prefs/DataFolderLock.h"
 #include "engine/prefs/Preferences.h"
 #include "engine/prefs/PreferencesStorage.h"
 
 namespace Engine {
 
-// Desktop storage: one file, replaced atomically on every write (a temporary file in the same
-// folder, flushed to disk, renamed over the old one, then the folder flushed), so a crash leaves
-// either the old text or the new one. The folder is created on the first write.
+// Desktop storage: one file, replaced atomically on every write (a temporary file with a unique
+// name in the same folder, flushed to disk, renamed over the old one, then the folder flushed),
+// so a crash leaves either the old text or the new one. One writer per folder: the storage takes
+// "<file>.lock" (flock) when it is made and keeps it for its life; while another process holds
+// it, this one reads but never writes or moves anything aside.
 class FilePreferencesStorage final : public PreferencesStorage {
 public:
     static constexpr const char* kFileName = "prefs.json";
@@ -21,6 +25,7 @@ public:
     // Renames the file to "<name>.damaged-<UTC time>".
     std::string SetAside() override;
     std::string Describe() const override { return file_.string(); }
+    bool OwnsStore() override;
 
     const std::filesystem::path& File() const { return file_; }
 
@@ -28,7 +33,10 @@ public:
     static std::filesystem::path DefaultDataDir();
 
 private:
+    void RemoveStaleTemporaries();
+
     std::filesystem::path file_;
+    std::shared_ptr<DataFolderLock> lock_;
 };
 
 // The preferences kept in dataDir/prefs.json.

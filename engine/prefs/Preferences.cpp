@@ -50,7 +50,8 @@ std::optional<std::string> Parse(const std::string& text, Values& out) {
     Json document;
     try {
         document = Json::parse(text);
-    } catch (const Json::parse_error& e) {
+    } catch (const Json::exception& e) {
+        // Out-of-range numbers (1e400) come as out_of_range, not parse_error.
         return std::string("not JSON: ") + e.what();
     }
     if (!document.is_object()) return "not a JSON object";
@@ -83,6 +84,13 @@ void Preferences::Load() {
     if (!text) return;
     std::map<std::string, Value, std::less<>> parsed;
     if (auto error = Parse(*text, parsed)) {
+        if (!storage_->OwnsStore()) {
+            // The owner may be writing it right now; it is not ours to move.
+            Log::Error("Preferences: " + storage_->Describe() + " cannot be read (" + *error +
+                       "); another copy owns it, so it is left alone");
+            return;
+        }
+        damaged_ = true;
         std::string where = storage_->SetAside();
         Log::Error("Preferences: " + storage_->Describe() + " is damaged (" + *error + "); " +
                    (where.empty() ? std::string("it could not be moved aside")
@@ -145,6 +153,15 @@ bool Preferences::HasKey(std::string_view key) const {
     return values_.find(key) != values_.end();
 }
 
+std::vector<std::string> Preferences::KeysWithPrefix(std::string_view prefix) const {
+    std::vector<std::string> keys;
+    for (auto it = values_.lower_bound(prefix); it != values_.end(); ++it) {
+        if (it->first.compare(0, prefix.size(), prefix) != 0) break;
+        keys.push_back(it->first);
+    }
+    return keys;
+}
+
 Preferences::Type Preferences::TypeOf(std::string_view key) const {
     auto it = values_.find(key);
     if (it == values_.end()) return Type::None;
@@ -181,8 +198,28 @@ std::string Preferences::Serialize() const {
     return document.dump(-1, ' ', false, Ordered::error_handler_t::replace);
 }
 
+bool Preferences::IsReadOnly() const {
+    return !storage_->OwnsStore();
+}
+
+void Preferences::NoteDamage() {
+    damaged_ = true;
+}
+
+std::string Preferences::StartNotice() const {
+    if (IsReadOnly()) return kReadOnlyNotice;
+    return damaged_ ? kDamagedNotice : std::string();
+}
+
 bool Preferences::Save() {
     if (!dirty_) return true;
+    if (IsReadOnly()) {
+        if (!toldReadOnly_)
+            Log::Warning("Preferences: " + storage_->Describe() +
+                         " belongs to another running copy; nothing is saved");
+        toldReadOnly_ = true;
+        return false;
+    }
     if (!storage_->Write(Serialize())) return false;
     dirty_ = false;
     return true;

@@ -5,6 +5,7 @@
 #include <string>
 #include <string_view>
 #include <variant>
+#include <vector>
 
 #include "engine/prefs/PreferencesStorage.h"
 
@@ -19,8 +20,14 @@ namespace Engine {
 // Each value is an object with exactly one member naming its type. A text that is not such a
 // document (not JSON, cut short, another version, a value of the wrong type) is set aside by the
 // storage, logged as an error, and the store starts empty: a damaged store never stops the game.
+// What the player must be told about (damage set aside, another copy owning the store) is kept
+// as one line in StartNotice() for the first screen.
 class Preferences {
 public:
+    // Short enough for one line of the phone screen.
+    static constexpr const char* kDamagedNotice = "Saved data was damaged; a copy was kept.";
+    static constexpr const char* kReadOnlyNotice = "Open elsewhere too: progress here won't save.";
+
     enum class Type { None, Int, Float, String };
 
     // Reads the storage once, now.
@@ -38,6 +45,8 @@ public:
     void SetString(std::string_view key, std::string_view value);
 
     bool HasKey(std::string_view key) const;
+    // The keys that start with prefix, in order.
+    std::vector<std::string> KeysWithPrefix(std::string_view prefix) const;
     // What key holds; None when absent.
     Type TypeOf(std::string_view key) const;
     void DeleteKey(std::string_view key);
@@ -50,6 +59,15 @@ public:
     // The text Save() would write.
     std::string Serialize() const;
 
+    // True while another running copy owns the store: Save() then writes nothing.
+    bool IsReadOnly() const;
+    // Marks that damaged data was set aside (by the store or by a reader of one value); the
+    // notice then tells the player so.
+    void NoteDamage();
+    bool WasDamaged() const { return damaged_; }
+    // One line for the first screen after start; empty when there is nothing to tell.
+    std::string StartNotice() const;
+
 private:
     using Value = std::variant<int, float, std::string>;
 
@@ -59,6 +77,8 @@ private:
     std::unique_ptr<PreferencesStorage> storage_;
     std::map<std::string, Value, std::less<>> values_;
     bool dirty_ = false;
+    bool damaged_ = false;
+    bool toldReadOnly_ = false;
 };
 
 }  // namespace Engine

@@ -21,6 +21,9 @@ public:
     virtual std::string SetAside() = 0;
     // The file or key, for log lines.
     virtual std::string Describe() const = 0;
+    // False while another running copy of the game owns the store: this one must not write or
+    // move anything aside, or the two would overwrite each other's progress.
+    virtual bool OwnsStore() { return true; }
 };
 
 // Keeps the text in memory; for tests and for running without any persistence.
@@ -41,6 +44,10 @@ public:
         return "memory (set aside)";
     }
     std::string Describe() const override { return "memory"; }
+    bool OwnsStore() override { return owner_; }
+
+    // Stands in for another copy of the game holding the store.
+    void SetOwner(bool owner) { owner_ = owner; }
 
     const std::optional<std::string>& Text() const { return text_; }
     const std::optional<std::string>& SetAsideText() const { return setAside_; }
@@ -50,6 +57,7 @@ private:
     std::optional<std::string> text_;
     std::optional<std::string> setAside_;
     int writes_ = 0;
+    bool owner_ = true;
 };
 
 }  // namespace Engine

@@ -39,6 +39,51 @@ EM_JS(int, marchlines_prefs_op, (int op, const char* key, const char* value, cha
     if (op == 4) return s.memory ? 0 : 1;
     var k = UTF8ToString(key);
     try {
+        if (op == 5) {
+            // One writing tab per key: "<key>.owner" holds "<tab id> <time>", refreshed every
+            // second. Another tab's claim younger than 5 s stands; a tab that finds its own
+            // claim taken over stops writing for good (its state is older than the store's).
+            if (!Module.marchlinesTab) {
+                Module.marchlinesTab = Date.now().toString(36) + Math.random().toString(36).slice(2);
+                Module.marchlinesOwned = {};
+            }
+            var mine = Module.marchlinesTab, owned = Module.marchlinesOwned;
+            var ownerKey = k + '.owner';
+            var held = (s.getItem(ownerKey) || '').split(' ');
+            var now = Date.now();
+            if (owned[k] === false) return 0;
+            if (owned[k] === true) {
+                if (held[0] !== mine) { owned[k] = false; return 0; }
+                s.setItem(ownerKey, mine + ' ' + now);
+                return 1;
+            }
+            if (held[0] && held[0] !== mine && Math.abs(now - Number(held[1])) < 5000) {
+                owned[k] = false;
+                return 0;
+            }
+            s.setItem(ownerKey, mine + ' ' + now);
+            // Two tabs claiming at once: the later write wins, the other sees it here.
+            owned[k] = (s.getItem(ownerKey) || '').split(' ')[0] === mine;
+            if (owned[k] && !s.memory && typeof setInterval !== 'undefined' && !Module.marchlinesBeat) {
+                Module.marchlinesBeat = setInterval(function() {
+                    for (var key in owned) {
+                        if (owned[key] !== true) continue;
+                        var h = (s.getItem(key + '.owner') || '').split(' ');
+                        if (h[0] !== mine) owned[key] = false;
+                        else s.setItem(key + '.owner', mine + ' ' + Date.now());
+                    }
+                }, 1000);
+                if (typeof addEventListener !== 'undefined') {
+                    addEventListener('pagehide', function() {
+                        for (var key in owned) {
+                            var h = (s.getItem(key + '.owner') || '').split(' ');
+                            if (owned[key] === true && h[0] === mine) s.removeItem(key + '.owner');
+                        }
+                    });
+                }
+            }
+            return owned[k] ? 1 : 0;
+        }
         if (op == 0) {
             var v = s.getItem(k);
             return v === null ? -1 : lengthBytesUTF8(v);
@@ -67,13 +112,21 @@ EM_JS(int, marchlines_prefs_op, (int op, const char* key, const char* value, cha
 namespace {
 
 // The op codes of marchlines_prefs_op.
-enum StoreOp { kLength = 0, kRead = 1, kWrite = 2, kRemove = 3, kPersistent = 4 };
+enum StoreOp { kLength = 0, kRead = 1, kWrite = 2, kRemove = 3, kPersistent = 4, kOwn = 5 };
 
 }  // namespace
 
 namespace Engine {
 
-WebPreferencesStorage::WebPreferencesStorage(std::string key) : key_(std::move(key)) {}
+WebPreferencesStorage::WebPreferencesStorage(std::string key) : key_(std::move(key)) {
+    if (!OwnsStore())
+        Log::Warning("Preferences: another tab of the game is using " + Describe() +
+                     "; this one will not save");
+}
+
+bool WebPreferencesStorage::OwnsStore() {
+    return marchlines_prefs_op(kOwn, key_.c_str(), nullptr, nullptr, 0) == 1;
+}
 
 std::optional<std::string> WebPreferencesStorage::Read() {
     int length = marchlines_prefs_op(kLength, key_.c_str(), nullptr, nullptr, 0);
@@ -90,6 +143,7 @@ std::optional<std::string> WebPreferencesStorage::Read() {
 }
 
 bool WebPreferencesStorage::Write(std::string_view text) {
+    if (!OwnsStore()) return false;
     const std::string copy(text);  // the JS side reads a terminated string
     if (marchlines_prefs_op(kWrite, key_.c_str(), copy.c_str(), nullptr, 0) != 0) {
         Log::Error("Preferences: cannot write " + Describe() + " (storage full or refused)");
@@ -99,6 +153,7 @@ bool WebPreferencesStorage::Write(std::string_view text) {
 }
 
 std::string WebPreferencesStorage::SetAside() {
+    if (!OwnsStore()) return {};
     std::optional<std::string> text = Read();
     if (!text) return {};
     const std::string base = key_ + ".damaged-" + UtcStamp();

@@ -9,7 +9,7 @@ std::optional<nlohmann::json> LoadJson(const Resources& resources, std::string_v
     if (!text) return std::nullopt;
     try {
         return nlohmann::json::parse(*text);
-    } catch (const nlohmann::json::parse_error& e) {
+    } catch (const nlohmann::json::exception& e) {  // also a number out of range
         auto file = resources.FilePath(path);
         Log::Error("Resources: " + (file ? file->string() : std::string(path)) +
                    " is not valid JSON: " + e.what());

@@ -2,6 +2,7 @@
 
 #include "engine/core/Component.h"
 #include "engine/reactive/Subject.h"
+#include "engine/ui/RectTransform.h"
 
 namespace Engine {
 
@@ -26,8 +27,18 @@ public:
     void PointerDown() { pressed_ = IsInteractable(); }
     void PointerUp(bool inside);
 
+    // Taps narrower or lower than this still hit within a box this size around the button's
+    // centre (canvas units): 144 is 48 dp at the reference scale, the smallest target a finger
+    // finds reliably.
+    static constexpr float kMinHitSize = 144.0f;
+    float minHitSize = kMinHitSize;
+    // Where a tap counts: its element's box grown to minHitSize each way about its centre.
+    UiBox HitRect() const;
+
 protected:
     void OnDisable() override { pressed_ = false; }
+    // A completed tap; the toggle turns here.
+    virtual void Clicked() { onClick_.OnNext(Unit{}); }
 
 private:
     bool pressed_ = false;

@@ -76,8 +76,13 @@ Graphic* Canvas::Raycast(glm::vec2 canvasPoint) const {
     Graphic* top = nullptr;
     Walk(GetGameObject(), {}, true, [&](const GameObject& o, const GroupState& state) {
         if (!state.blocksRaycasts) return;
+        // A small button still takes a finger-sized tap around it.
+        const Button* button = o.GetComponent<Button>();
+        bool onButton =
+            button && button->IsActiveAndEnabled() && button->HitRect().Contains(canvasPoint);
         for (Graphic* g : o.GetComponents<Graphic>())
-            if (g->raycastTarget && g->IsActiveAndEnabled() && g->Rect().Contains(canvasPoint))
+            if (g->raycastTarget && g->IsActiveAndEnabled() &&
+                (onButton || g->Rect().Contains(canvasPoint)))
                 top = g;
     });
     return top;

@@ -57,6 +57,19 @@ float Text::PreferredWidth(const Font& font) const {
     return font.Measure(text, fontSize);
 }
 
+const TextFit& Text::Fit() const {
+    auto* rt = GetComponent<RectTransform>();
+    glm::vec2 box = rt ? rt->LayoutRect().Size() : Rect().Size();
+    TextLayout::Options options{fontSize, wrap, shrinkToFit, minFontSize, lineSpacing};
+    const Font* font = TextLayout::GetFont();
+    // Emit asks every frame; the layout only changes with its inputs.
+    if (!fitKey_.Matches(text, box, options, font)) {
+        fit_ = TextLayout::Fit(text, box, options);
+        fitKey_ = {text, box, options, font};
+    }
+    return fit_;
+}
+
 void Text::Emit(RenderFrame& frame, const glm::vec4& tint) const {
     if (text.empty()) return;
     glm::vec4 c = color * tint;
@@ -71,8 +84,17 @@ void Text::Emit(RenderFrame& frame, const glm::vec4& tint) const {
     if (scale <= 0.0f) return;
     glm::vec4 o = outline;
     o.w *= tint.w;
-    frame.AddUiText(
-        {text, BaselineIn(r, fontSize * scale, alignment), fontSize * scale, c, alignment, o});
+    const TextFit& fit = Fit();
+    float size = fit.fontSize * scale;
+    float pitch = size * lineSpacing;
+    glm::vec2 first = BaselineIn(r, size, alignment);
+    // The block's middle on the box's middle: line i sits (n - 1) / 2 - i pitches up.
+    float n = static_cast<float>(fit.lines.size());
+    for (std::size_t i = 0; i < fit.lines.size(); ++i) {
+        if (fit.lines[i].empty()) continue;
+        float up = ((n - 1.0f) * 0.5f - static_cast<float>(i)) * pitch;
+        frame.AddUiText({fit.lines[i], {first.x, first.y + up}, size, c, alignment, o});
+    }
 }
 
 }  // namespace Engine

@@ -7,6 +7,7 @@
 #include "engine/render/RenderFrame.h"
 #include "engine/render/UiAtlas.h"
 #include "engine/ui/RectTransform.h"
+#include "engine/ui/TextLayout.h"
 
 namespace Engine {
 
@@ -36,8 +37,11 @@ public:
     void Emit(RenderFrame& frame, const glm::vec4& tint) const override;
 };
 
-// One line of text in the element's rectangle: aligned left, centre or right, centred up and
-// down on its capitals. Not a raycast target unless asked.
+// Text in the element's rectangle: aligned left, centre or right, the block centred up and down
+// on its capitals. One line unless wrap is on (explicit line feeds always break); with
+// shrinkToFit the size drops towards minFontSize until the text fits its box. Translations
+// run longer than English, so screens turn those on rather than sizing boxes to one language.
+// Not a raycast target unless asked.
 class Text : public Graphic {
 public:
     Text() { raycastTarget = false; }
@@ -45,12 +49,37 @@ public:
     float fontSize = 48.0f;
     TextAlign alignment = TextAlign::Center;
     glm::vec4 outline{0.0f};
+    bool wrap = false;
+    bool shrinkToFit = false;
+    float minFontSize = 24.0f;
+    float lineSpacing = 1.2f;
+
+    // Lines and size as drawn, laid out in the unscaled box (a pop-in does not re-wrap).
+    const TextFit& Fit() const;
+    // The text overflows its box even after wrapping and shrinking: a clipped label.
+    bool Overflows() const { return !Fit().fits; }
 
     // Where the baseline's anchor goes in a rectangle.
     static glm::vec2 BaselineIn(const UiBox& rect, float fontSize, TextAlign alignment);
     // Width at fontSize; the font is only needed for measuring, the renderer has its own.
     float PreferredWidth(const Font& font) const;
     void Emit(RenderFrame& frame, const glm::vec4& tint) const override;
+
+private:
+    struct FitKey {
+        std::string text;
+        glm::vec2 box{-1.0f};
+        TextLayout::Options options;
+        const Font* font = nullptr;
+        bool Matches(const std::string& t, glm::vec2 b, const TextLayout::Options& o,
+                     const Font* f) const {
+            return text == t && box == b && font == f && options.fontSize == o.fontSize &&
+                   options.wrap == o.wrap && options.shrinkToFit == o.shrinkToFit &&
+                   options.minFontSize == o.minFontSize && options.lineSpacing == o.lineSpacing;
+        }
+    };
+    mutable FitKey fitKey_;
+    mutable TextFit fit_;
 };
 
 }  // namespace Engine

@@ -29,6 +29,21 @@ struct DrawCounts {
 
 enum class BurstKind { Hit, Stage, Capture, Debris };
 
+// How long a burst of the kind plays, in seconds.
+inline double BurstLife(BurstKind kind) {
+    switch (kind) {
+        case BurstKind::Stage:
+            return 0.8;
+        case BurstKind::Capture:
+            return 1.0;
+        case BurstKind::Debris:
+            return 0.7;
+        case BurstKind::Hit:
+            break;
+    }
+    return 0.45;
+}
+
 // A short-lived spray of sparks that outlives the frame it was noticed in.
 struct Burst {
     glm::vec3 position;

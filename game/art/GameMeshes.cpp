@@ -78,7 +78,9 @@ Engine::Mesh Tower(int stage = 1) {
     MeshBuilder b;
     const float shaft = 1.6f + 0.45f * static_cast<float>(stage - 1);
     b.Color(kStone).Prism({0, 0, 0}, 0.65f, 0.2f, 8);
-    b.Color(kStone).Prism({0, 0.2f, 0}, 0.5f, shaft, 8);
+    // The shaft takes the owner's colour too, half strength over the stone: a captured tower
+    // reads as taken from its foot up, not only at its crown.
+    b.Color(kStone, 0.55f).Prism({0, 0.2f, 0}, 0.5f, shaft, 8);
     for (int s = 1; s < stage; ++s) {
         const float y = 0.2f + shaft * static_cast<float>(s) / static_cast<float>(stage);
         b.Tinted(vec3(0.8f)).Prism({0, y, 0}, 0.53f, 0.08f, 8);
@@ -168,16 +170,16 @@ Engine::Mesh GoldPiece() {
     return b.Build();
 }
 
-// A squat cube with a face: the jelly warrior.
+// A little figure: a body in a deep shade of the owner's colour under a pale head with a face.
+// Seen from above it is a light dot in a dark ring, which parts it from its own pale way and
+// from its neighbours in a crowd.
 Engine::Mesh Warrior(Kind kind) {
     MeshBuilder b;
-    b.Tinted().Box({0, 0.25f, 0}, {0.46f, 0.5f, 0.46f});
-    // Eyes are decals on the front face: a thousand warriors on screen make every triangle
-    // count.
-    for (float x : {-0.1f, 0.1f}) {
-        b.Color(vec3(1.0f)).Decal({x, 0.34f, 0.231f}, 0.09f, 0.11f);
-        b.Color(kDark).Decal({x, 0.33f, 0.232f}, 0.045f, 0.06f);
-    }
+    b.Tinted(vec3(0.62f)).Box({0, 0.19f, 0}, {0.46f, 0.38f, 0.46f});
+    b.Color(vec3(1.0f), 0.45f).Box({0, 0.48f, 0}, {0.3f, 0.2f, 0.3f});
+    // Eyes are decals on the front of the head: a thousand warriors on screen make every
+    // triangle count.
+    for (float x : {-0.07f, 0.07f}) b.Color(kDark).Decal({x, 0.49f, 0.151f}, 0.05f, 0.07f);
     switch (kind) {
         case Kind::Attack:
             b.Color(vec3(0.8f)).Box({0.27f, 0.35f, 0.1f}, {0.04f, 0.04f, 0.45f});
@@ -327,7 +329,53 @@ Engine::Mesh Prop(const std::string& name) {
     return b.Build();
 }
 
+// A side's flag: a pole and a banner in the owner's colour with the side's emblem in white on
+// the face the camera sees (-z).
+Engine::Mesh EmblemFlag(Emblem emblem) {
+    MeshBuilder b;
+    b.Color(kWood).Box({0, 0.75f, 0}, {0.06f, 1.5f, 0.06f});
+    b.Tinted().Box({0.3f, 1.28f, 0}, {0.56f, 0.44f, 0.04f});
+    const vec3 face(0.3f, 1.28f, -0.03f);
+    const glm::mat4 toFace = glm::translate(glm::mat4(1.0f), face) *
+                             glm::rotate(glm::mat4(1.0f), 1.5708f, vec3(1, 0, 0));
+    b.Color(vec3(1.0f));
+    switch (emblem) {
+        case Emblem::Circle:
+            b.Place(toFace).Prism({0, 0, 0}, 0.14f, 0.02f, 10);
+            break;
+        case Emblem::Triangle:
+            b.Place(toFace * glm::rotate(glm::mat4(1.0f), 1.5708f, vec3(0, 1, 0)))
+                .Prism({0, 0, 0.02f}, 0.17f, 0.02f, 3);
+            break;
+        case Emblem::Square:
+            b.Box(face + vec3(0, 0, -0.01f), {0.24f, 0.24f, 0.02f});
+            break;
+        case Emblem::Diamond:
+            b.Place(toFace).Prism({0, 0, 0}, 0.17f, 0.02f, 4);
+            break;
+        case Emblem::None:
+            break;
+    }
+    return b.Build();
+}
+
 }  // namespace
+
+const char* EmblemFlagMeshName(Emblem emblem) {
+    switch (emblem) {
+        case Emblem::Circle:
+            return "flag_emblem_circle";
+        case Emblem::Triangle:
+            return "flag_emblem_triangle";
+        case Emblem::Square:
+            return "flag_emblem_square";
+        case Emblem::Diamond:
+            return "flag_emblem_diamond";
+        case Emblem::None:
+            break;
+    }
+    return "";
+}
 
 void BuildGameMeshes(Engine::RenderLibrary& library) {
     const std::pair<const char*, Style> styles[] = {
@@ -354,6 +402,9 @@ void BuildGameMeshes(Engine::RenderLibrary& library) {
     library.AddMesh(kResourceMesh, Resource());
     library.AddMesh(kGoldPieceMesh, GoldPiece());
     for (int t = 0; t < 4; ++t) library.AddMesh(WarriorMeshName(t), Warrior(static_cast<Kind>(t)));
+
+    for (Emblem e : {Emblem::Circle, Emblem::Triangle, Emblem::Square, Emblem::Diamond})
+        library.AddMesh(EmblemFlagMeshName(e), EmblemFlag(e));
 
     library.AddMesh(kMineMesh, Mine());
     library.AddMesh(kWallElementMesh, WallElement());

@@ -3,6 +3,7 @@
 #include <string>
 
 #include "game/MeshNames.h"
+#include "game/art/Palette.h"
 
 namespace Engine {
 class RenderLibrary;
@@ -20,5 +21,8 @@ using namespace MeshNames;
 // and stage.
 // Owner-coloured parts are tinted; the rest keeps its own colours.
 void BuildGameMeshes(Engine::RenderLibrary& library);
+
+// The flag that carries a side's emblem beside its buildings ("" for none).
+const char* EmblemFlagMeshName(Emblem emblem);
 
 }  // namespace Game::Art

@@ -13,22 +13,6 @@
 #include "engine/ui/Canvas.h"
 
 namespace Game::Art {
-namespace {
-
-double LifeOf(int kind) {
-    switch (kind) {
-        case 1:  // stage
-            return 0.8;
-        case 2:  // capture
-            return 1.0;
-        case 3:  // debris
-            return 0.7;
-        default:
-            return 0.45;
-    }
-}
-
-}  // namespace
 
 GameSceneDrawer::GameSceneDrawer(Engine::World& world, const Engine::RenderLibrary& library)
     : world_(world), registry_(library) {
@@ -97,10 +81,9 @@ void GameSceneDrawer::Build(Engine::RenderFrame& frame) {
 }
 
 void GameSceneDrawer::AddBursts(Engine::RenderFrame& frame, double now) {
-    std::erase_if(
-        bursts_, [now](const Burst& b) { return now - b.born > LifeOf(static_cast<int>(b.kind)); });
+    std::erase_if(bursts_, [now](const Burst& b) { return now - b.born > BurstLife(b.kind); });
     for (const Burst& b : bursts_) {
-        float age = static_cast<float>((now - b.born) / LifeOf(static_cast<int>(b.kind)));
+        float age = static_cast<float>((now - b.born) / BurstLife(b.kind));
         glm::vec4 c = b.color;
         c.w = 1.0f - age;
         switch (b.kind) {

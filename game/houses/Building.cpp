@@ -3,6 +3,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <memory>
 
 #include "engine/core/World.h"
 #include "engine/physics/Collider.h"
@@ -12,6 +13,7 @@
 #include "engine/util/Log.h"
 #include "game/IOwner.h"
 #include "game/houses/GameServices.h"
+#include "game/items/ArmagedonController.h"
 #include "game/levels/ILevelInfo.h"
 #include "game/levels/MapRecords.h"
 #include "game/warriors/WarriorBase.h"
@@ -169,21 +171,40 @@ Ways::WayBase* Building::GetWayWith(const Building& endHouse) const {
 }
 
 void Building::UseArmagedon() {
-    float delay = armagedonLauncher_ ? armagedonLauncher_(*this) : 0.0f;
+    float delay = 0.0f;
+    if (armagedonLauncher_) {
+        delay = armagedonLauncher_(*this);
+    } else {
+        Items::ArmagedonController& strike = Items::ArmagedonController::Create(GetGameObject());
+        strike.GetTransform().SetRotation(glm::quat(1.0f, 0.0f, 0.0f, 0.0f));
+        delay = strike.ActivateArmagedon(GetGameObject(),
+                                         [this](const std::string& key) { PlaySound(key); });
+        strike.GetGameObject().SetActive(true);
+    }
     DrainLevel(delay);
 }
 
 void Building::DrainLevel(float blastDelay) {
+    // Game time throughout, like the bomb's fall; and the drain only takes away what it
+    // would have taken, so hits and captures during it keep their effect.
     Engine::TweenManager& tweens = GetWorld().Tweens();
     tweens.DelayedCall(
         blastDelay,
         [this, &tweens] {
-            float from = static_cast<float>(houseLevel_.Value());
+            const float from = static_cast<float>(houseLevel_.Value());
+            auto last = std::make_shared<int>(houseLevel_.Value());
             tweens.Float(
                 from, 0.0f, 1.0f,
-                [this](float v) { houseLevel_.SetValue(static_cast<int>(std::ceil(v))); }, this);
+                [this, last](float v) {
+                    const int target = static_cast<int>(std::ceil(v));
+                    const int drop = *last - target;
+                    if (drop <= 0) return;
+                    *last = target;
+                    houseLevel_.SetValue(std::max(houseLevel_.Value() - drop, 0));
+                },
+                this);
         },
-        true, this);
+        false, this);
 }
 
 glm::vec2 Building::ProjectToCanvas(const glm::vec3& worldPoint) const {

@@ -1,6 +1,7 @@
 #include "game/houses/HouseArt.h"
 
 #include "engine/core/GameObject.h"
+#include "engine/core/World.h"
 #include "engine/util/Log.h"
 
 namespace Game::Houses {
@@ -31,7 +32,8 @@ void HouseArt::ChangeMesh(const std::vector<std::string>& newMeshes) {
 
 void HouseArt::NegativePunchAnimation() {
     ++hitEffectCount_;
-    pendingHits_.push_back({GetTransform().Position() + negativeEffectOffset, curNegativeColor_});
+    pendingHits_.push_back({GetTransform().Position() + negativeEffectOffset, curNegativeColor_,
+                            GetWorld().GetTime().GameTime()});
     if (pendingHits_.size() > kMaxPendingHitEffects) pendingHits_.pop_front();
 }
 

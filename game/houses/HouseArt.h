@@ -17,6 +17,7 @@ public:
     struct HitEffectRequest {
         glm::vec3 position{0.0f};
         glm::vec4 color{1.0f};
+        double gameTime = 0.0;  // when it was asked for: a late renderer skips stale ones
     };
     static constexpr std::size_t kMaxPendingHitEffects = 32;
 

@@ -17,6 +17,10 @@
 
 namespace Game::Houses {
 
+void Resource::Construct(const Levels::InjectionContext& context) {
+    Construct(context.Get<IGameSounds>());
+}
+
 namespace {
 
 constexpr float kSwitchOffDelay = 4.0f;

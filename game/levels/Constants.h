@@ -14,7 +14,8 @@ inline constexpr std::string_view SOUNDS = "Sounds";
 inline constexpr std::string_view LAST_DATE = "LastDate";
 inline constexpr std::string_view IS_DAILY_CHALLENGE_LEVEL_READY = "ChallengeLevelReady";
 inline constexpr std::string_view IS_DAILY_CHALLENGE_LEVEL_TRY_PASS = "ChallengeLevelTryPass";
-// Where an unreadable stored value is kept instead of being overwritten.
+// Prefixes of the keys where unreadable stored values are kept, one per damage:
+// "PlayerData.damaged-20240307T180509Z".
 inline constexpr std::string_view PLAYER_DATA_DAMAGED = "PlayerData.damaged";
 inline constexpr std::string_view LAST_DATE_DAMAGED = "LastDate.damaged";
 }  // namespace PlayerPrefsNames

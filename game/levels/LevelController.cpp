@@ -115,28 +115,33 @@ void LevelController::SortPlayers() {
 
 void LevelController::CheckLevelCompleteCondition() {
     if (disposed_) return;
+    const bool everyBuilding =
+        std::all_of(buildings_.begin(), buildings_.end(), [&](Houses::Building* b) {
+            return IsResource(*b) || (b->CanBeIgnoredToWin() && levelIndex_ > 3) ||
+                   OwnedByHuman(*b);
+        });
+    const bool noBuilding = std::all_of(
+        buildings_.begin(), buildings_.end(),
+        [](Houses::Building* b) { return b->CanBeIgnoredToWin() || !OwnedByHuman(*b); });
     if (isLevelWithFortess_) {
         Houses::Building* fortess = levelFortess_.Get();
         auto* outcome = dynamic_cast<Houses::IFortessOutcome*>(fortess);
         if (!fortess || !outcome) return;
         const IOwner* owner = fortess->OwnerPtr();
-        if (owner && owner->PlayerType() == PlayerType::Player && outcome->IsForceWin())
+        const bool humanHolds = owner && owner->PlayerType() == PlayerType::Player;
+        // A fortress the human starts with cannot win by being held: taking the whole map
+        // does. And a human left with nothing loses whoever holds the fortress.
+        if (humanHolds && (outcome->IsForceWin() || everyBuilding))
             OnLevelWin();
-        else if (owner && owner->PlayerType() == PlayerType::AI && outcome->IsForceLose())
+        else if ((owner && owner->PlayerType() == PlayerType::AI && outcome->IsForceLose()) ||
+                 noBuilding)
             OnLevelLose();
         return;
     }
-    const bool won = std::all_of(buildings_.begin(), buildings_.end(), [&](Houses::Building* b) {
-        return IsResource(*b) || (b->CanBeIgnoredToWin() && levelIndex_ > 3) || OwnedByHuman(*b);
-    });
-    if (won) {
+    if (everyBuilding)
         OnLevelWin();
-        return;
-    }
-    const bool lost = std::all_of(buildings_.begin(), buildings_.end(), [](Houses::Building* b) {
-        return b->CanBeIgnoredToWin() || !OwnedByHuman(*b);
-    });
-    if (lost) OnLevelLose();
+    else if (noBuilding)
+        OnLevelLose();
 }
 
 void LevelController::OnLevelWin() {

@@ -610,6 +610,7 @@ public:
     void Build() {
         LevelView& view = root_.AddComponent<LevelView>();
         view.houseAmountForDailyChallenge = map_.houseAmountForDailyChallenge;
+        view.size = map_.size;
 
         Engine::GameObject& players = Node(root_, "Players", glm::vec3(0.0f));
         for (const PlayerRecord& p : map_.players) {

@@ -3,6 +3,8 @@
 #include <string>
 #include <vector>
 
+#include <glm/vec2.hpp>
+
 #include "engine/core/Component.h"
 #include "engine/core/Ref.h"
 #include "game/levels/AuthoredComponents.h"
@@ -29,6 +31,8 @@ public:
 
     std::vector<Engine::Ref<ObstacleContainer>> obstacleContainers;
     int houseAmountForDailyChallenge = 0;
+    // The authored play area: width (x) by depth (z) around the map's origin.
+    glm::vec2 size{20.0f, 35.0f};
     std::vector<Engine::Ref<AuthoredBuilding>> allBuildings;
     Engine::Ref<Engine::GameObject> envoirement;
 

@@ -5,9 +5,13 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/World.h"
 #include "engine/physics/Collider.h"
+#include "engine/render/TrailRenderer.h"
 #include "engine/util/Log.h"
 #include "game/Layers.h"
+#include "game/houses/DestroyedWallItem.h"
+#include "game/houses/Fortess.h"
 #include "game/houses/House.h"
+#include "game/houses/MineItem.h"
 #include "game/houses/Resource.h"
 #include "game/houses/RocketTower.h"
 #include "game/houses/Tower.h"
@@ -55,6 +59,11 @@ void AddEraser(Player::HumanPlayerController& human) {
     trigger.SetTrigger(true);
     trigger.SetRadius(0.5f);
     visible.AddComponent<Ways::TriggerRelay>(eraser);
+    // The swipe shows as a white streak that follows the finger and fades behind it.
+    auto& streak = visible.AddComponent<Engine::TrailRenderer>();
+    streak.time = 0.3f;
+    streak.startWidth = 0.4f;
+    streak.color = glm::vec4(1.0f, 1.0f, 1.0f, 0.85f);
     visible.SetActive(false);
     eraser.eraser.Reset(&visible);
     human.wayEraser.Reset(&eraser);
@@ -145,13 +154,22 @@ void AttachBehaviours(Engine::GameObject& mapRoot) {
             case Enums::BuildingsType::RocketTower:
                 AddRocketTower(node, authored->data, owner);
                 break;
-            default:
-                // The fortress keeps its authored data until its behaviour exists.
+            case Enums::BuildingsType::Fortess: {
+                auto& fortess = node.AddComponent<Houses::Fortess>();
+                fortess.ApplyRecord(authored->data, owner);
+                PlaceOnLayers(fortess);
                 break;
+            }
         }
     }
     for (ObstacleLook* look : mapRoot.GetComponentsInChildren<ObstacleLook>(true))
         AddObstacleColliders(*look);
+    for (AuthoredMine* mine : mapRoot.GetComponentsInChildren<AuthoredMine>(true))
+        if (!mine->GetGameObject().GetComponent<Houses::MineItem>())
+            mine->GetGameObject().AddComponent<Houses::MineItem>().ApplyRecord(mine->data);
+    for (AuthoredWall* wall : mapRoot.GetComponentsInChildren<AuthoredWall>(true))
+        if (!wall->GetGameObject().GetComponent<Houses::DestroyedWallItem>())
+            wall->GetGameObject().AddComponent<Houses::DestroyedWallItem>().ApplyRecord(wall->data);
 }
 
 }  // namespace Game::Levels

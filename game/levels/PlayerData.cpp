@@ -16,15 +16,16 @@ namespace {
 struct Field {
     const char* name;
     std::int32_t PlayerData::*member;
+    std::int32_t max;
 };
 
 constexpr std::array<Field, 6> kFields{{
-    {"LevelIndex", &PlayerData::LevelIndex},
-    {"DailyLevelIndex", &PlayerData::DailyLevelIndex},
-    {"Money", &PlayerData::Money},
-    {"AmountOfBombs", &PlayerData::AmountOfBombs},
-    {"curGameType", &PlayerData::curGameType},
-    {"curEnvironmentNumber", &PlayerData::curEnvironmentNumber},
+    {"LevelIndex", &PlayerData::LevelIndex, PlayerData::kMaxIndex},
+    {"DailyLevelIndex", &PlayerData::DailyLevelIndex, PlayerData::kMaxIndex},
+    {"Money", &PlayerData::Money, PlayerData::kMaxAmount},
+    {"AmountOfBombs", &PlayerData::AmountOfBombs, PlayerData::kMaxAmount},
+    {"curGameType", &PlayerData::curGameType, PlayerData::kMaxIndex},
+    {"curEnvironmentNumber", &PlayerData::curEnvironmentNumber, PlayerData::kMaxIndex},
 }};
 
 bool EqualsIgnoringCase(std::string_view a, std::string_view b) {
@@ -84,6 +85,9 @@ std::optional<PlayerData> PlayerDataFromJson(std::string_view text, std::string*
         const auto number = AsInt32(value);
         if (!number) return Fail(error, "\"" + key + "\" is not a 32-bit integer");
         if (*number < 0) return Fail(error, "\"" + key + "\" is negative");
+        if (*number > field->max)
+            return Fail(error, "\"" + key + "\" " + std::to_string(*number) + " is above " +
+                                   std::to_string(field->max));
         data.*field->member = *number;
     }
     if (!Enums::IsDefined<Enums::GameSettingType>(data.curGameType))

@@ -13,6 +13,13 @@ namespace Game::Player {
 namespace Keys = Other::Constants::PlayerPrefsNames;
 using Other::ChangedConstants;
 
+namespace {
+// Progress stops at the bound instead of wrapping into a record that cannot be read back.
+void Advance(std::int32_t& index) {
+    if (index < PlayerData::kMaxIndex) ++index;
+}
+}  // namespace
+
 PlayerDataProvider::PlayerDataProvider(Engine::Preferences& prefs) : prefs_(prefs) {}
 
 void PlayerDataProvider::LoadData() {
@@ -30,14 +37,21 @@ void PlayerDataProvider::LoadData() {
 
 void PlayerDataProvider::SaveData() {
     prefs_.SetString(Keys::PLAYER_DATA, ToJson(playerData_));
-    if (!prefs_.Save()) Engine::Log::Error("PlayerDataProvider: progress was not saved");
+    // A copy that does not own the store was told so once, by the store.
+    if (!prefs_.Save() && !prefs_.IsReadOnly())
+        Engine::Log::Error("PlayerDataProvider: progress was not saved");
 }
 
-bool PlayerDataProvider::SetCount(int PlayerData::*field, int value, const char* name) {
+bool PlayerDataProvider::SetCount(int PlayerData::*field, int value, int max, const char* name) {
     if (value < 0) {
         Engine::Log::Error(std::string("PlayerDataProvider: refused ") + name + " = " +
                            std::to_string(value));
         return false;
+    }
+    if (value > max) {
+        Engine::Log::Warning(std::string("PlayerDataProvider: ") + name + " " +
+                             std::to_string(value) + " held at " + std::to_string(max));
+        value = max;
     }
     playerData_.*field = value;
     SaveData();
@@ -45,15 +59,16 @@ bool PlayerDataProvider::SetCount(int PlayerData::*field, int value, const char*
 }
 
 void PlayerDataProvider::SetMoney(int value) {
-    SetCount(&PlayerData::Money, value, "Money");
+    SetCount(&PlayerData::Money, value, PlayerData::kMaxAmount, "Money");
 }
 
 void PlayerDataProvider::SetAmountOfBombs(int value) {
-    SetCount(&PlayerData::AmountOfBombs, value, "AmountOfBombs");
+    SetCount(&PlayerData::AmountOfBombs, value, PlayerData::kMaxAmount, "AmountOfBombs");
 }
 
 void PlayerDataProvider::SetCurEnvironmentNumber(int value) {
-    SetCount(&PlayerData::curEnvironmentNumber, value, "CurEnvironmentNumber");
+    SetCount(&PlayerData::curEnvironmentNumber, value, PlayerData::kMaxIndex,
+             "CurEnvironmentNumber");
 }
 
 Enums::GameSettingType PlayerDataProvider::GameType() const {
@@ -76,7 +91,7 @@ void PlayerDataProvider::IncrementLevelIndex(bool isSkip, bool canIncreaseDailyL
     ChangedConstants* constants = ChangedConstants::Instance();
     const bool dailyAccepted = constants && constants->IsDaileChallengeAccepted();
     if (isSkip && ChangedConstants::CheatCode() && dailyAccepted) {
-        ++playerData_.DailyLevelIndex;
+        Advance(playerData_.DailyLevelIndex);
         return;
     }
     if (ChangedConstants::IsDailyChallengeLevel()) {
@@ -86,10 +101,10 @@ void PlayerDataProvider::IncrementLevelIndex(bool isSkip, bool canIncreaseDailyL
         } else {
             Engine::Log::Error("PlayerDataProvider: no ChangedConstants to mark the daily level");
         }
-        if (canIncreaseDailyLevelIndex) ++playerData_.DailyLevelIndex;
+        if (canIncreaseDailyLevelIndex) Advance(playerData_.DailyLevelIndex);
         return;
     }
-    ++playerData_.LevelIndex;
+    Advance(playerData_.LevelIndex);
 }
 
 void PlayerDataProvider::DecrementLevelIndex() {
@@ -107,7 +122,7 @@ void PlayerDataProvider::IncrementDailyLevelIndex() {
     } else {
         Engine::Log::Error("PlayerDataProvider: no ChangedConstants to clear the daily flags");
     }
-    ++playerData_.DailyLevelIndex;
+    Advance(playerData_.DailyLevelIndex);
 }
 
 }  // namespace Game::Player

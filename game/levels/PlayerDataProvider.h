@@ -20,7 +20,8 @@ public:
 
     void Initialize() { LoadData(); }
     // Reads "PlayerData"; a new all-zero record when it is absent. A stored text that cannot be
-    // read is kept under "PlayerData.damaged", logged, and the game starts from a new record.
+    // read is kept under "PlayerData.damaged-<UTC time>", logged, noted for the start notice,
+    // and the game starts from a new record.
     void LoadData();
     // Stores the record under "PlayerData" and flushes the store.
     void SaveData();
@@ -31,7 +32,7 @@ public:
     int DailyLevelIndex() const { return playerData_.DailyLevelIndex; }
 
     // Setting saves. A negative amount or index is refused and logged: it would leave a record
-    // that cannot be read back.
+    // that cannot be read back; one above PlayerData's bound is held at the bound.
     int Money() const { return playerData_.Money; }
     void SetMoney(int value);
     int AmountOfBombs() const { return playerData_.AmountOfBombs; }
@@ -44,13 +45,13 @@ public:
     void SetGameType(Enums::GameSettingType type);
     void ChangeGameType(Enums::GameSettingType type);
 
-    // None of these save.
+    // None of these save; the indexes stop at PlayerData::kMaxIndex.
     void IncrementLevelIndex(bool isSkip, bool canIncreaseDailyLevelIndex);
     void DecrementLevelIndex();
     void IncrementDailyLevelIndex();
 
 private:
-    bool SetCount(int PlayerData::*field, int value, const char* name);
+    bool SetCount(int PlayerData::*field, int value, int max, const char* name);
 
     Engine::Preferences& prefs_;
     PlayerData playerData_;

@@ -4,6 +4,7 @@
 
 #include "engine/prefs/Preferences.h"
 #include "engine/util/Log.h"
+#include "engine/util/UtcStamp.h"
 
 namespace Other::StoredValues {
 namespace {
@@ -31,18 +32,26 @@ std::optional<std::string> ReadText(const Engine::Preferences& prefs, std::strin
     return prefs.GetString(key);
 }
 
-void SetAside(Engine::Preferences& prefs, std::string_view key, std::string_view backupKey,
-              std::string_view reason) {
+std::string SetAside(Engine::Preferences& prefs, std::string_view key,
+                     std::string_view backupPrefix, std::string_view reason) {
+    if (prefs.IsReadOnly()) {
+        // Another copy owns the store and may still read it fine; only this run goes without.
+        Engine::Log::Error("Stored \"" + std::string(key) + "\" cannot be read (" +
+                           std::string(reason) + "); another copy owns the store, so it is left");
+        return {};
+    }
     const std::string damaged = AnyAsText(prefs, key);
-    if (prefs.HasKey(backupKey))
-        Engine::Log::Error("Replacing the older backup \"" + std::string(backupKey) +
-                           "\", which held: " + AnyAsText(prefs, backupKey));
+    const std::string base = std::string(backupPrefix) + "-" + Engine::UtcStamp();
+    std::string backupKey = base;
+    for (int n = 2; prefs.HasKey(backupKey); ++n) backupKey = base + "-" + std::to_string(n);
     prefs.SetString(backupKey, damaged);
     prefs.DeleteKey(key);
+    prefs.NoteDamage();
     const bool saved = prefs.Save();
     Engine::Log::Error("Stored \"" + std::string(key) + "\" cannot be read (" +
-                       std::string(reason) + "); kept it as \"" + std::string(backupKey) + "\"" +
+                       std::string(reason) + "); kept it as \"" + backupKey + "\"" +
                        (saved ? "" : " (not yet saved)") + " and starting without it");
+    return backupKey;
 }
 
 }  // namespace Other::StoredValues

@@ -3,7 +3,6 @@
 #include <glm/geometric.hpp>
 #include <glm/gtc/quaternion.hpp>
 
-#include "support/MonoEventsBroadcaster.h"
 #include "engine/core/World.h"
 #include "engine/input/Input.h"
 #include "engine/physics/Collider.h"
@@ -19,8 +18,14 @@
 #include "game/ways/WayBase.h"
 #include "game/ways/WayEraser.h"
 #include "game/ways/WayPath.h"
+#include "support/MonoEventsBroadcaster.h"
 
 namespace Game::Player {
+
+void HumanPlayerController::Construct(const Levels::InjectionContext& context) {
+    PlayerController::Construct(context);
+    if (const Feedback* feedback = context.Get<Feedback>()) SetFeedback(*feedback);
+}
 
 namespace {
 constexpr float kRayLength = 100.0f;

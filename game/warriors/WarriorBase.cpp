@@ -28,6 +28,14 @@ Engine::GameObject& WarriorBase::BuildTemplate(Engine::World& world, const std::
     trigger.SetTrigger(true);
     WarriorBase& warrior = root.AddComponent<WarriorBase>();
     warrior.hitTrigger.Reset(&trigger);
+    // What fortress turrets see and their bullets land on; nothing else pairs with it.
+    Engine::GameObject& aim = world.CreateGameObject("BulletAim", &root);
+    aim.SetTag("BulletAim");
+    aim.SetLayer(Layers::BulletAim);
+    auto& aimTrigger = aim.AddComponent<Engine::SphereCollider>();
+    aimTrigger.SetRadius(radius);
+    aimTrigger.SetTrigger(true);
+    aimTrigger.SetExcludeLayers(Layers::kAllButFortessSight);
     warrior.statsSettings = std::move(stats);
     return root;
 }

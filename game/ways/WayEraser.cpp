@@ -1,5 +1,7 @@
 #include "game/ways/WayEraser.h"
 
+#include <algorithm>
+#include <cmath>
 #include <exception>
 
 #include <glm/geometric.hpp>
@@ -31,7 +33,11 @@ void WayEraser::Move(const glm::vec3& direction) {
         else if (!visible->ActiveSelf() && !zero)
             visible->SetActive(true);
     }
-    GetTransform().Translate(direction * (speed * GetWorld().GetTime().DeltaTime()), true);
+    // At most the whole gap: past 1 / speed seconds a frame would carry it beyond the finger,
+    // and each overshoot grows, until it flies off the map.
+    const float fraction = std::clamp(speed * GetWorld().GetTime().DeltaTime(), 0.0f, 1.0f);
+    if (!std::isfinite(fraction)) return;
+    GetTransform().Translate(direction * fraction, true);
 }
 
 void WayEraser::TurnOff() {

@@ -1,6 +1,8 @@
 #pragma once
 
 #include <string>
+#include <string_view>
+#include <vector>
 
 #include "services/ads/AdsProviderBase.h"
 
@@ -9,12 +11,16 @@ namespace Tolvek {
 // Which fake ads the mock has ready.
 enum class MockAds : int { Banner = 1, Interstitial = 2, Rewarded = 4 };
 
+// What the next fake ad does: shows, is not there (no fill), or fails to go on screen.
+enum class MockFill { Fill, NoFill, Fail };
+
 // One fake ad: a grey full-screen picture named after the ad, with an optional close button.
 // Only its state is kept here; drawing it is the overlay's business.
 struct MockGuiItem {
     std::string name;
     bool hasCloseButton = false;
     bool isActive = false;
+    std::string placement;
 };
 
 // Fake ads for running without the SDK. A fake ad stays on screen until its close button is
@@ -23,6 +29,12 @@ struct MockGuiItem {
 class AdsProviderMock final : public AdsProviderBase {
 public:
     static constexpr int _RewardedSeconds = 2;
+
+    // "fill", "no_fill", "fail", or a comma list of them taken one per show (the last one
+    // repeats). Empty on an unknown word, which the caller reports.
+    static std::vector<MockFill> ParseFill(std::string_view text);
+    void SetFill(std::vector<MockFill> fill);
+    MockFill NextFill() const;
 
     // A set of MockAds flags; all three by default.
     int MockAdsReady() const { return mockAdsReady_; }
@@ -55,7 +67,12 @@ protected:
 private:
     bool Has(MockAds kind) const { return (mockAdsReady_ & static_cast<int>(kind)) != 0; }
 
+    // The show consumes the fill it was offered.
+    MockFill TakeFill();
+
     int mockAdsReady_ = 7;
+    std::vector<MockFill> fill_{MockFill::Fill};
+    std::size_t fillIndex_ = 0;
     MockGuiItem mockBanner_{"Banner", false};
     MockGuiItem mockInterstitial_{"Interstitial", true};
     MockGuiItem mockRewarded_{"Rewarded", true};

@@ -16,6 +16,10 @@ struct OverridesResult {
     int applied = 0;
     // Keys present with a value of the wrong type or range; each was logged and kept its value.
     int rejected = 0;
+
+    // Good enough to replace a last good copy: an object with at least one known key and
+    // every known key of the right type. {"error":"quota exceeded"} is not.
+    bool Validates() const { return accepted && applied > 0 && rejected == 0; }
 };
 
 // Applies a JSON object of remote keys to config, key by key. A value of the wrong type is

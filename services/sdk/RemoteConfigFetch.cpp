@@ -3,8 +3,8 @@
 #include <fmt/format.h>
 
 #include <atomic>
+#include <charconv>
 #include <fstream>
-#include <sstream>
 
 #ifndef __EMSCRIPTEN__
 #include <httplib.h>
@@ -17,6 +17,10 @@ constexpr std::string_view kHttp = "http://";
 
 std::string WithoutQuery(const std::string& source) {
     return source.substr(0, source.find_first_of("?#"));
+}
+
+std::string TooLong() {
+    return fmt::format("the document is longer than {} bytes", RemoteConfigFetch::kMaxBytes);
 }
 
 }  // namespace
@@ -49,13 +53,19 @@ RemoteConfigFetch::RemoteConfigFetch(std::string source, std::chrono::millisecon
         Finish(Status::Failed, {}, "the file cannot be opened");
         return;
     }
-    std::ostringstream text;
-    text << in.rdbuf();
+    // One byte past the limit tells a long file from one exactly at it.
+    std::string text(kMaxBytes + 1, '\0');
+    in.read(text.data(), static_cast<std::streamsize>(text.size()));
     if (in.bad()) {
         Finish(Status::Failed, {}, "the file cannot be read");
         return;
     }
-    Finish(Status::Succeeded, text.str(), {});
+    text.resize(static_cast<std::size_t>(in.gcount()));
+    if (text.size() > kMaxBytes) {
+        Finish(Status::Failed, {}, TooLong());
+        return;
+    }
+    Finish(Status::Succeeded, std::move(text), {});
 }
 
 RemoteConfigFetch::~RemoteConfigFetch() {
@@ -86,16 +96,42 @@ void RemoteConfigFetch::StartHttp(const std::string& url) {
     worker_->client->set_read_timeout(seconds, micros);
     worker_->client->set_write_timeout(seconds, micros);
     thread_ = std::thread([worker = worker_, path] {
-        auto response = worker->client->Get(path.c_str());
-        if (!response) {
+        std::string refused;
+        auto response = worker->client->Get(
+            path,
+            [&](const httplib::Response& head) {
+                if (head.status != 200) return true;  // the status is reported below
+                const std::string length = head.get_header_value("Content-Length");
+                std::size_t announced = 0;
+                const auto [end, failure] =
+                    std::from_chars(length.data(), length.data() + length.size(), announced);
+                if (length.empty() ||
+                    (failure == std::errc() && end == length.data() + length.size() &&
+                     announced <= kMaxBytes))
+                    return true;
+                refused = TooLong();
+                return false;
+            },
+            [&](const char* data, std::size_t size) {
+                // A chunked body says nothing of its length up front: count as it comes.
+                if (worker->body.size() + size > kMaxBytes) {
+                    refused = TooLong();
+                    return false;
+                }
+                worker->body.append(data, size);
+                return true;
+            });
+        if (!refused.empty()) {
+            worker->error = refused;
+        } else if (!response) {
             worker->error =
                 fmt::format("request failed ({})", httplib::to_string(response.error()));
         } else if (response->status != 200) {
             worker->error = fmt::format("the server answered with status {}", response->status);
         } else {
             worker->ok = true;
-            worker->body = std::move(response->body);
         }
+        if (!worker->ok) worker->body.clear();
         worker->done.store(true, std::memory_order_release);
     });
 #endif

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <chrono>
+#include <cstddef>
 #include <memory>
 #include <string>
 #include <thread>
@@ -10,9 +11,13 @@ namespace VornikSdk {
 // One read of the remote configuration document. A file is read at once; an http:// address
 // (desktop only) is fetched on a worker thread so the frame loop never waits on the network.
 // The main thread polls; the worker only fills its result and never touches game state.
+// A document longer than kMaxBytes fails as soon as that is known: a hostile or broken server
+// can neither fill the memory nor stretch a frame.
 class RemoteConfigFetch {
 public:
     enum class Status { Pending, Succeeded, Failed };
+
+    static constexpr std::size_t kMaxBytes = 256 * 1024;
 
     RemoteConfigFetch(std::string source, std::chrono::milliseconds timeout);
     RemoteConfigFetch(const RemoteConfigFetch&) = delete;

@@ -40,7 +40,8 @@ void UseLastGoodCopy(Tolvek::VornikGameConfig& config) {
         return;
     }
     const auto text = storage->GetString(Vornik::kLastGoodConfigKey);
-    if (Tolvek::ApplyGameConfigOverrides(config, text, "the stored copy").accepted) {
+    if (text.size() <= RemoteConfigFetch::kMaxBytes &&
+        Tolvek::ApplyGameConfigOverrides(config, text, "the stored copy").Validates()) {
         Log::Info("Remote configuration: using the copy stored by an earlier run");
         return;
     }
@@ -54,16 +55,28 @@ void UseLastGoodCopy(Tolvek::VornikGameConfig& config) {
 void Complete(const std::optional<std::string>& document, const std::string& origin) {
     auto config = std::make_shared<Tolvek::VornikGameConfig>();
     bool applied = false;
-    if (document) {
+    if (document && document->size() > RemoteConfigFetch::kMaxBytes) {
+        Log::Warning(
+            fmt::format("Remote configuration from {} is longer than {} bytes; the kept "
+                        "copy stays",
+                        origin, RemoteConfigFetch::kMaxBytes));
+    } else if (document) {
         const auto result = Tolvek::ApplyGameConfigOverrides(*config, *document, origin);
-        if (result.accepted) {
+        if (result.Validates()) {
             applied = true;
-            Log::Info(fmt::format("Remote configuration from {}: {} keys applied, {} rejected",
-                                  origin, result.applied, result.rejected));
+            Log::Info(fmt::format("Remote configuration from {}: {} keys applied", origin,
+                                  result.applied));
             if (auto* storage = S().storage) {
                 storage->SetString(Vornik::kLastGoodConfigKey, *document);
                 storage->Save();
             }
+        } else {
+            // One bad answer (an error object, a half-migrated key) must not wipe every tuning.
+            Log::Warning(
+                fmt::format("Remote configuration from {} refused ({} known keys good, "
+                            "{} wrong); the kept copy stays",
+                            origin, result.applied, result.rejected));
+            *config = Tolvek::VornikGameConfig();
         }
     }
     if (!applied) UseLastGoodCopy(*config);

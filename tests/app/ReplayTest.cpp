@@ -123,12 +123,37 @@ TEST(Replay, DamagedDocumentsAreRefusedWithTheirField) {
              "timeScale": 1, "start": true, "frames": 5, "hashEvery": 1, "events": [],
              "hashes": [{"frame": 1, "hash": "xyz"}]})",
          "/hashes/0/hash"},
+        {R"({"format": "marchlines-replay", "version": 1, "map": "m", "seed": 1,
+             "frameTime": 1e-300, "timeScale": 1, "start": true, "frames": 5, "hashEvery": 1,
+             "events": [], "hashes": []})",
+         "/frameTime: must be between"},
+        {R"({"format": "marchlines-replay", "version": 1, "map": "m", "seed": 1, "frameTime": 0.5,
+             "timeScale": 1e9, "start": true, "frames": 5, "hashEvery": 1, "events": [],
+             "hashes": []})",
+         "/timeScale: must be between"},
+        {R"({"format": "marchlines-replay", "version": 1, "map": "m", "seed": 1, "frameTime": 0.5,
+             "timeScale": 1, "start": true, "frames": 5, "hashEvery": 1,
+             "events": [{"frame": 1, "type": "down", "x": 1e300, "y": 2}], "hashes": []})",
+         "/events/0/x: must be between"},
     };
     for (const auto& c : cases) {
         std::string error;
         EXPECT_FALSE(ParseReplay(c[0], ".", error)) << c[0];
         EXPECT_NE(error.find(c[1]), std::string::npos) << c[0] << " gave: " << error;
     }
+}
+
+// A point play would refuse is refused at record time, before anything is written.
+TEST(ScenarioAndReplayCommands, FarPointsAreRefusedBeforeAnythingIsRecorded) {
+    TempDir dir;
+    WriteFile(dir / "far.json", R"({"map": "LevelView 1", "start": true, "steps": [
+                                     {"press": {"screen": [1e300, 5]}}, {"advanceFrames": 2}]})");
+    const std::string output = (dir / "far.replay.json").string();
+    const Result recorded = Invoke({"replay", "record", (dir / "far.json").string(), "-o", output});
+    EXPECT_EQ(recorded.status, 2) << recorded.out;
+    EXPECT_NE(recorded.err.find("/steps/0/press/screen/0: must be between"), std::string::npos)
+        << recorded.err;
+    EXPECT_FALSE(std::filesystem::exists(output));
 }
 
 TEST(ScenarioAndReplayCommands, ExitStatusesAndJsonLines) {

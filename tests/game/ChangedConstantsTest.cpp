@@ -147,7 +147,7 @@ TEST_F(ChangedConstantsTest, UnreadableLastDateIsKeptAsideAndReadsAsEmpty) {
         EXPECT_TRUE(log.Contains("LastDate.damaged", LogLevel::Error));
         const Preferences durable = Durable();
         EXPECT_FALSE(durable.HasKey(Keys::LAST_DATE));
-        EXPECT_EQ(durable.GetString(Keys::LAST_DATE_DAMAGED, "(none)"), c.backup);
+        EXPECT_EQ(Backups(durable, Keys::LAST_DATE_DAMAGED), std::vector{c.backup});
         EXPECT_EQ(constants.LastDate(), "");  // stays empty, no second backup
         EXPECT_EQ(log.Entries().size(), 1u);
     }
@@ -157,7 +157,7 @@ TEST_F(ChangedConstantsTest, LastDateKeepsItsFormAndRefusesOthers) {
     OpenStore(StoreText([](auto& p) { p.SetString(Keys::LAST_DATE, ""); }));
     auto& constants = AddConstants();
     EXPECT_EQ(constants.LastDate(), "");  // empty is the locked state, not damage
-    EXPECT_FALSE(prefs->HasKey(Keys::LAST_DATE_DAMAGED));
+    EXPECT_TRUE(Backups(*prefs, Keys::LAST_DATE_DAMAGED).empty());
 
     constants.SetLastDate("12/31/2023 23:59:59");
     LogCapture log;

@@ -198,25 +198,62 @@ TEST_F(PlayerDataProviderTest, UnreadableRecordIsKeptAsideAndTheGameStartsFresh)
 
         const Preferences durable = Durable();
         EXPECT_FALSE(durable.HasKey(Keys::PLAYER_DATA));
-        EXPECT_EQ(durable.GetString(Keys::PLAYER_DATA_DAMAGED, "(none)"), c.backup);
+        EXPECT_EQ(Backups(durable, Keys::PLAYER_DATA_DAMAGED), std::vector{c.backup});
         EXPECT_EQ(durable.GetInt(Keys::MUSIC), 1);  // the rest of the store is untouched
+        EXPECT_EQ(prefs->StartNotice(), Preferences::kDamagedNotice);
 
         provider.SetMoney(10);
         EXPECT_EQ(DurableRecord(), Game::Player::ToJson({0, 0, 10, 0, 0, 0}));
-        EXPECT_EQ(Durable().GetString(Keys::PLAYER_DATA_DAMAGED, "(none)"), c.backup);
+        EXPECT_EQ(Backups(Durable(), Keys::PLAYER_DATA_DAMAGED), std::vector{c.backup});
     }
 }
 
-TEST_F(PlayerDataProviderTest, NewerDamageReplacesTheOlderBackupWithALogLine) {
-    OpenStore(StoreText([](Preferences& p) {
-        p.SetString(Keys::PLAYER_DATA_DAMAGED, "older");
-        p.SetString(Keys::PLAYER_DATA, "newer");
-    }));
-    LogCapture log;
+TEST_F(PlayerDataProviderTest, EveryDamageKeepsItsOwnBackup) {
+    OpenStore(StoreText([](Preferences& p) { p.SetString(Keys::PLAYER_DATA, "first"); }));
+    PlayerDataProvider(*prefs).Initialize();
+    prefs->SetString(Keys::PLAYER_DATA, "second");  // damaged again within the same second
+    PlayerDataProvider(*prefs).Initialize();
+    EXPECT_EQ(Backups(Durable(), Keys::PLAYER_DATA_DAMAGED),
+              (std::vector<std::string>{"first", "second"}));
+}
+
+TEST_F(PlayerDataProviderTest, IndexesAboveTheirBoundAreDamageAndAdvancingStopsAtTheBound) {
+    for (const char* text : {R"({"LevelIndex":2147483647})", R"({"DailyLevelIndex":1000001})",
+                             R"({"Money":2147483647})", R"({"curEnvironmentNumber":1000001})"}) {
+        SCOPED_TRACE(text);
+        OpenStore(StoreText([&](Preferences& p) { p.SetString(Keys::PLAYER_DATA, text); }));
+        PlayerDataProvider provider(*prefs);
+        provider.Initialize();
+        EXPECT_EQ(provider.Data(), PlayerData{});
+        EXPECT_EQ(Backups(Durable(), Keys::PLAYER_DATA_DAMAGED), std::vector<std::string>{text});
+    }
+
+    OpenWithRecord({PlayerData::kMaxIndex, PlayerData::kMaxIndex, 0, 0, 0, 0});
     PlayerDataProvider provider(*prefs);
     provider.Initialize();
-    EXPECT_EQ(Durable().GetString(Keys::PLAYER_DATA_DAMAGED), "newer");
-    EXPECT_TRUE(log.Contains("older", LogLevel::Error));
+    provider.IncrementLevelIndex(false, false);
+    provider.IncrementDailyLevelIndex();
+    EXPECT_EQ(provider.LevelIndex(), PlayerData::kMaxIndex);
+    EXPECT_EQ(provider.DailyLevelIndex(), PlayerData::kMaxIndex);
+    provider.SetMoney(PlayerData::kMaxAmount + 5);
+    EXPECT_EQ(provider.Money(), PlayerData::kMaxAmount);
+    provider.SaveData();
+    PlayerDataProvider reread(*prefs);
+    reread.Initialize();
+    EXPECT_EQ(reread.Data(), provider.Data());
+}
+
+TEST_F(PlayerDataProviderTest, ACopyThatDoesNotOwnTheStoreLeavesDamageAloneAndSavesNothing) {
+    OpenStore(StoreText([](Preferences& p) { p.SetString(Keys::PLAYER_DATA, "damaged"); }));
+    storage->SetOwner(false);
+    const std::string before = *storage->Text();
+    PlayerDataProvider provider(*prefs);
+    provider.Initialize();
+    provider.SetMoney(40);
+    EXPECT_EQ(provider.Money(), 40);  // plays on in memory
+    EXPECT_EQ(*storage->Text(), before);
+    EXPECT_EQ(storage->Writes(), 0);
+    EXPECT_EQ(prefs->StartNotice(), Preferences::kReadOnlyNotice);
 }
 
 TEST_F(PlayerDataProviderTest, RefusesNegativeCountsThatCouldNotBeReadBack) {

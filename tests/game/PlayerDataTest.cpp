@@ -14,9 +14,9 @@ TEST(PlayerData, StoredFormIsCompactInFieldOrder) {
     EXPECT_EQ(ToJson(PlayerData{}),
               R"({"LevelIndex":0,"DailyLevelIndex":0,"Money":0,"AmountOfBombs":0,)"
               R"("curGameType":0,"curEnvironmentNumber":0})");
-    const PlayerData data{4, 2, 2147483647, 3, 2, 6};
+    const PlayerData data{4, 2, PlayerData::kMaxAmount, 3, 2, 6};
     const std::string text = ToJson(data);
-    EXPECT_EQ(text, R"({"LevelIndex":4,"DailyLevelIndex":2,"Money":2147483647,"AmountOfBombs":3,)"
+    EXPECT_EQ(text, R"({"LevelIndex":4,"DailyLevelIndex":2,"Money":1000000000,"AmountOfBombs":3,)"
                     R"("curGameType":2,"curEnvironmentNumber":6})");
     EXPECT_EQ(PlayerDataFromJson(text), data);
 }
@@ -50,6 +50,10 @@ TEST(PlayerData, RefusesWhatTheGameCannotHaveWritten) {
         R"({"Money":-1})",
         R"({"LevelIndex":-3})",
         R"({"curGameType":3})",
+        R"({"LevelIndex":2147483647})",  // +1 for the level number would overflow
+        R"({"DailyLevelIndex":1000001})",
+        R"({"Money":1000000001})",
+        R"({"Money":1e400})",
     };
     for (const char* text : texts) {
         std::string error;

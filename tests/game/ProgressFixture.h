@@ -6,6 +6,8 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <string_view>
+#include <vector>
 
 #include "engine/core/Component.h"
 #include "engine/core/GameObject.h"
@@ -54,6 +56,14 @@ protected:
         const auto& text = storage->Text();
         return Engine::Preferences(text ? std::make_unique<Engine::MemoryPreferencesStorage>(*text)
                                         : std::make_unique<Engine::MemoryPreferencesStorage>());
+    }
+
+    // The texts of every backup under "<prefix>-…", oldest first.
+    static std::vector<std::string> Backups(const Engine::Preferences& p, std::string_view prefix) {
+        std::vector<std::string> texts;
+        for (const auto& key : p.KeysWithPrefix(std::string(prefix) + "-"))
+            texts.push_back(p.GetString(key));
+        return texts;
     }
 
     Other::ChangedConstants& AddConstants(Other::ChangedConstants::SettingDefaults defaults = {}) {

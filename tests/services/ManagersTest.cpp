@@ -64,10 +64,11 @@ TEST_F(ServicesTest, EveryManagerAnswersForItsKind) {
         EXPECT_EQ(
             dynamic_cast<Tolvek::LocalizationControllerMock*>(localization->Provider()) != nullptr,
             mock);
-        EXPECT_EQ(localization->GetText("button_play"), "button_play");
-        // The mines key carries a Cyrillic letter; it must come back byte for byte.
-        EXPECT_EQ(localization->GetLocalizedString("game_tutor_min\xD0\xB5s_descr"),
-                  "game_tutor_min\xD0\xB5s_descr");
+        // Neither controller has texts of its own here: the English table answers.
+        EXPECT_EQ(localization->GetText("button_play"), "Play");
+        // The mines key carries a Cyrillic letter; the table must match it byte for byte.
+        EXPECT_EQ(localization->GetLocalizedString("game_tutor_min\xD0\xB5s_descr").substr(0, 5),
+                  "Mines");
 
         auto gdpr = TolvekWrapper::GdprManager();
         ASSERT_TRUE(gdpr);
@@ -104,7 +105,7 @@ TEST_F(ServicesTest, ManagersAreSafeBeforeTheirProviders) {
     Tolvek::AnalyticsManager analytics(ProviderKind::Mock);
     EXPECT_FALSE(analytics.Events());
     Tolvek::LocalizationManager localization(ProviderKind::Mock);
-    EXPECT_EQ(localization.GetText("header_victory"), "header_victory");
+    EXPECT_EQ(localization.GetText("header_victory"), "Victory");
     Tolvek::GDPRManager gdpr(ProviderKind::Mock);
     EXPECT_EQ(gdpr.IsGdprApplicable(), std::nullopt);
     gdpr.RevokeGdprConsent();

@@ -5,6 +5,7 @@
 #include "ServicesFixture.h"
 #include "engine/util/Log.h"
 #include "services/config/ConfigManager.h"
+#include "services/sdk/RemoteConfigFetch.h"
 
 #ifndef __EMSCRIPTEN__
 #include <httplib.h>
@@ -62,15 +63,44 @@ TEST_F(ServicesTest, UnusableSourcesFallBackToTheLastGoodCopyThenDefaults) {
     }
 }
 
-TEST_F(ServicesTest, DocumentWithSomeWrongTypesKeepsItsGoodKeys) {
-    prefs_->SetString(Vornik::kLastGoodConfigKey, kStoredCopy);
-    Engine::LogCapture log;
-    Start(WriteFile("mixed.json", R"({"show_inter_after_level": "x", "ad_banner_enable": 2})"));
+// Only a document that validates replaces the kept copy; anything else leaves it in charge.
+TEST_F(ServicesTest, DocumentsThatDoNotValidateLeaveTheKeptCopy) {
+    const std::pair<const char*, std::string> cases[] = {
+        {"a wrong type", R"({"show_inter_after_level": "x", "ad_banner_enable": 2})"},
+        {"an error answer", R"({"error":"quota exceeded"})"},
+        {"no keys", "{}"},
+        {"too long", R"({"ad_banner_enable": 2, "pad": ")" +
+                         std::string(VornikSdk::RemoteConfigFetch::kMaxBytes, 'x') + "\"}"},
+    };
+    for (const auto& [name, document] : cases) {
+        SCOPED_TRACE(name);
+        ResetStatics();
+        prefs_->SetString(Vornik::kLastGoodConfigKey, kStoredCopy);
+        Engine::LogCapture log;
+        Start(WriteFile("refused.json", document));
+        ASSERT_TRUE(Tolvek::TolvekWrapper::IsInited());
+        EXPECT_EQ(Config()->show_inter_after_level, 9);
+        EXPECT_EQ(Config()->ad_banner_enable, 1);
+        EXPECT_EQ(prefs_->GetString(Vornik::kLastGoodConfigKey), kStoredCopy);
+        EXPECT_TRUE(log.Contains("Remote configuration", Engine::LogLevel::Warning));
+    }
+    // A document exactly at the limit is still read.
+    ResetStatics();
+    const std::string head = R"({"ad_banner_enable": 2, "pad": ")";
+    const std::string atLimit =
+        head + std::string(VornikSdk::RemoteConfigFetch::kMaxBytes - head.size() - 2, 'x') + "\"}";
+    ASSERT_EQ(atLimit.size(), VornikSdk::RemoteConfigFetch::kMaxBytes);
+    Start(WriteFile("limit.json", atLimit));
     ASSERT_TRUE(Tolvek::TolvekWrapper::IsInited());
-    // The new document is the authority: its bad key falls to the default, not the old copy.
-    EXPECT_EQ(Config()->show_inter_after_level, 1);
     EXPECT_EQ(Config()->ad_banner_enable, 2);
-    EXPECT_TRUE(log.Contains("show_inter_after_level", Engine::LogLevel::Warning));
+}
+
+TEST_F(ServicesTest, AStoredCopyThatDoesNotValidateIsDropped) {
+    prefs_->SetString(Vornik::kLastGoodConfigKey, R"({"error":"quota exceeded"})");
+    Start((dir_ / "absent.json").string());
+    ASSERT_TRUE(Tolvek::TolvekWrapper::IsInited());
+    EXPECT_EQ(Config()->show_inter_after_level, 1);
+    EXPECT_FALSE(prefs_->HasKey(Vornik::kLastGoodConfigKey));
 }
 
 TEST_F(ServicesTest, DamagedStoredCopyIsDroppedForTheDefaults) {
@@ -133,6 +163,16 @@ TEST_F(ServicesTest, HttpFailuresFallBackToTheLastGoodCopy) {
     LocalServer bad([](const httplib::Request&, httplib::Response& res) {
         res.set_content("<html>", "text/html");
     });
+    // 50 MB announced, and a chunked body that never ends: both are cut off at the limit.
+    LocalServer huge([](const httplib::Request&, httplib::Response& res) {
+        res.set_content(std::string(50 << 20, ' ') + kOverrides, "application/json");
+    });
+    LocalServer endless([&](const httplib::Request&, httplib::Response& res) {
+        res.set_chunked_content_provider("application/json", [&](size_t, httplib::DataSink& sink) {
+            const std::string chunk = std::string(64 * 1024, ' ');
+            return !finished && sink.write(chunk.data(), chunk.size());
+        });
+    });
     // A port that had a server a moment ago and has none now.
     std::string closedUrl;
     {
@@ -140,16 +180,15 @@ TEST_F(ServicesTest, HttpFailuresFallBackToTheLastGoodCopy) {
         closedUrl = gone.Url();
     }
     const std::pair<const char*, std::string> cases[] = {
-        {"slow server", slow.Url()},
-        {"status 404", missing.Url()},
-        {"not JSON", bad.Url()},
-        {"nobody listening", closedUrl},
+        {"slow server", slow.Url()},     {"status 404", missing.Url()}, {"not JSON", bad.Url()},
+        {"nobody listening", closedUrl}, {"too long", huge.Url()},      {"endless", endless.Url()},
     };
     for (const auto& [name, url] : cases) {
         ResetStatics();
         prefs_->SetString(Vornik::kLastGoodConfigKey, kStoredCopy);
         Engine::LogCapture log;
-        Start(url, 150);
+        // Long enough for the cut-offs to be the size limit, not the clock.
+        Start(url, url == slow.Url() ? 150 : 5000);
         // The start-up never waits for the network.
         if (url == slow.Url()) {
             EXPECT_FALSE(Tolvek::TolvekWrapper::IsInited());
@@ -157,6 +196,9 @@ TEST_F(ServicesTest, HttpFailuresFallBackToTheLastGoodCopy) {
         ASSERT_TRUE(StepUntilInited()) << name;
         EXPECT_EQ(Config()->show_inter_after_level, 9) << name;
         EXPECT_EQ(prefs_->GetString(Vornik::kLastGoodConfigKey), kStoredCopy) << name;
+        if (url == huge.Url() || url == endless.Url()) {
+            EXPECT_TRUE(log.Contains("longer than 262144 bytes", Engine::LogLevel::Warning));
+        }
         EXPECT_TRUE(log.Contains("unavailable", Engine::LogLevel::Warning) ||
                     log.Contains("not a JSON object", Engine::LogLevel::Error))
             << name;

@@ -1,7 +1,8 @@
 // The web game in headless Chromium on a phone-sized touch screen, driven through the page's
 // test hook (window.marchlinesProbe, see app/web/WebProbe.h):
-//   1. it loads, draws and takes input, and its icons load at their sizes; the download size
-//      and the time to the first frame and to the first interactive frame are printed;
+//   1. it loads, draws and takes input, and its icons load at their sizes; a first visit moves
+//      each of the game's files once, gzipped, with no console error, and is interactive within
+//      1.5 s; the sizes and times are printed;
 //   2. a finger pressed on the player's house, dragged to a neutral one and lifted makes a way
 //      and warriors leave along it; the screenshot shows the way and the level labels;
 //   3. a lost WebGL context stops the drawing but not the game, and once restored it draws
@@ -25,8 +26,8 @@ if (!url || !outDir || !siteDir || !executablePath) {
 const chromiumFlags = ['--use-gl=swiftshader', '--enable-unsafe-swiftshader', '--disable-gpu',
   '--disable-quic', '--no-first-run', '--disable-background-networking',
   '--disable-component-update', '--disable-sync', '--autoplay-policy=no-user-gesture-required'];
-// A phone: 393 x 852 CSS pixels at twice the density, taller than the game's 9:16, so the game
-// letterboxes and every touch goes through the bars' offset.
+// A phone: 393 x 852 CSS pixels at twice the density, taller than 9:16: the game fills it and
+// frames the map inside it.
 const VIEWPORT = { width: 393, height: 852 };
 const DPR = 2;
 const SECOND = 1000;
@@ -181,6 +182,24 @@ async function main() {
   const errors = [];
   const page = ctx.pages()[0] || await ctx.newPage();
   page.on('pageerror', (e) => errors.push(e.message));
+  // What the first visit costs: body bytes on the wire of the game's three files, from the
+  // page and from the service worker, and whether they came compressed.
+  const GAME = ['marchlines.wasm', 'marchlines.js', 'marchlines.data'];
+  const wire = { bytes: 0, fetches: {}, plain: [] };
+  let firstVisit = true;
+  const consoleErrors = [];
+  page.on('console', (m) => { if (firstVisit && m.type() === 'error') consoleErrors.push(m.text()); });
+  ctx.on('requestfinished', async (request) => {
+    if (!firstVisit) return;
+    const name = new URL(request.url()).pathname.split('/').pop();
+    if (!GAME.includes(name)) return;
+    const response = await request.response();
+    const sizes = await request.sizes().catch(() => null);
+    if (!response || !sizes) return;
+    wire.fetches[name] = (wire.fetches[name] || 0) + 1;
+    wire.bytes += sizes.responseBodySize;
+    if (response.status() === 200 && (await response.allHeaders())['content-encoding'] !== 'gzip') wire.plain.push(name);
+  });
   try {
     // 1. Start-up.
     await page.goto(url);
@@ -203,6 +222,20 @@ async function main() {
       }));
     });
     check(icons.every((e) => !e), `icons: ${icons.filter((e) => e).join('; ')}`);
+    // The worker has the game's files for offline play once the page asked it to keep them.
+    await page.waitForFunction(async (files) => {
+      for (const key of await caches.keys())
+        if ((await Promise.all(files.map((f) => caches.open(key).then((c) => c.match(f))))).every((r) => r)) return true;
+      return false;
+    }, GAME, { timeout: 15 * SECOND, polling: 200 });
+    firstVisit = false;
+    const gzipped = GAME.reduce((t, f) => t + fs.statSync(path.join(siteDir, f + '.gz')).size, 0);
+    log(`first visit: ${wire.bytes} bytes of wasm + js + data on the wire (${JSON.stringify(wire.fetches)} fetches), ` +
+        `${gzipped} gzipped on disk`);
+    check(wire.plain.length === 0, `sent uncompressed: ${wire.plain}`);
+    check(Math.abs(wire.bytes - gzipped) <= 0.05 * gzipped, `first visit moved ${wire.bytes} bytes, not about ${gzipped}`);
+    check(consoleErrors.length === 0, `console errors on the first visit: ${consoleErrors.join(' | ')}`);
+    check(times[1] < 1500, `first interactive frame after ${Math.round(times[1])} ms`);
     log(`first frame ${Math.round(times[0])} ms, first interactive frame ${Math.round(times[1])} ms after navigation`);
 
     // 2. A way by touch, and warriors on it. A new player goes straight into the first level.
@@ -257,8 +290,11 @@ async function main() {
     p = await until(page, 'the next level after the reload', (p) => p.level && p.level.state === 'Loaded', null, 30 * SECOND);
     check(p.progress.LevelIndex === won && p.level.index === won,
       `after the reload: progress ${JSON.stringify(p.progress)}, level ${JSON.stringify(p.level)}`);
-    const center = await toCss(page, [p.framebuffer[0] / 2, p.framebuffer[1] / 2]);
-    await page.mouse.click(...center);
+    // The main screen's play button: centred, 355 canvas units above the bottom edge.
+    const [fw, fh] = p.framebuffer;
+    const unit = Math.min(fw / 1080, fh / 1920);
+    const play = await toCss(page, [fw / 2, fh - 355 * unit]);
+    await page.mouse.click(...play);
     p = await until(page, 'the tap to start the level', (p) => p.level.state === 'Started');
     const second = pickDrag(p);
     await drag(page, second.from, second.to, 'mouse');

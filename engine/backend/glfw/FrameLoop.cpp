@@ -35,6 +35,9 @@ bool FrameLoop::RendererOk() const {
 int FrameLoop::LastDrawCalls() const {
     return renderer_->LastDrawCalls();
 }
+int FrameLoop::Samples() const {
+    return renderer_->Samples();
+}
 
 namespace {
 using Clock = std::chrono::steady_clock;

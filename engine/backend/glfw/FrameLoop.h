@@ -39,6 +39,8 @@ public:
 
     bool RendererOk() const;
     int LastDrawCalls() const;
+    // Samples per pixel of the window's framebuffer (1: no multisampling).
+    int Samples() const;
     // Wall seconds the last frame spent in each part, for a stats report: the whole
     // World::Step (drawing included), filling the frame, issuing it to GL, and presenting
     // (where a software driver rasterises).

@@ -339,6 +339,11 @@ bool GlRenderer::Ok() const {
 int GlRenderer::LastDrawCalls() const {
     return s_->drawCalls;
 }
+int GlRenderer::Samples() const {
+    GLint samples = 0;
+    glGetIntegerv(GL_SAMPLES, &samples);
+    return samples > 1 ? samples : 1;
+}
 
 void GlRenderer::SetFont(const Font* font) {
     s_->font = font;

@@ -33,6 +33,8 @@ public:
               int framebufferWidth, int framebufferHeight,
               const glm::vec4& barColor = glm::vec4(0.06f, 0.07f, 0.09f, 1.0f));
     int LastDrawCalls() const;
+    // Samples per pixel of the framebuffer drawn to: 1 without multisampling.
+    int Samples() const;
     // RGBA rows of the framebuffer, bottom row first.
     std::vector<unsigned char> ReadPixels(int width, int height) const;
 

@@ -22,7 +22,7 @@ int& OpenWindows() {
     return count;
 }
 
-GLFWwindow* TryCreate(const WindowOptions& o, bool es) {
+GLFWwindow* TryCreate(const WindowOptions& o, bool es, int samples) {
     glfwDefaultWindowHints();
     if (es) {
         glfwWindowHint(GLFW_CLIENT_API, GLFW_OPENGL_ES_API);
@@ -37,6 +37,8 @@ GLFWwindow* TryCreate(const WindowOptions& o, bool es) {
     }
     glfwWindowHint(GLFW_ALPHA_BITS, 0);
     glfwWindowHint(GLFW_DEPTH_BITS, 24);
+    // On the web this becomes the WebGL context's antialias attribute.
+    glfwWindowHint(GLFW_SAMPLES, samples > 1 ? samples : 0);
     glfwWindowHint(GLFW_RESIZABLE, GLFW_TRUE);
     glfwWindowHint(GLFW_VISIBLE, o.visible ? GLFW_TRUE : GLFW_FALSE);
 #if GLFW_VERSION_MAJOR > 3 || (GLFW_VERSION_MAJOR == 3 && GLFW_VERSION_MINOR >= 3)
@@ -65,10 +67,15 @@ std::unique_ptr<GlfwWindow> GlfwWindow::Open(const WindowOptions& options, std::
     std::unique_ptr<GlfwWindow> w(new GlfwWindow());
     w->options_ = options;
     ++OpenWindows();
-    w->window_ = TryCreate(options, true);
-    if (!w->window_) {
-        w->es_ = false;
-        w->window_ = TryCreate(options, false);
+    // Multisampled first; a context without it still beats none.
+    for (int samples : {options.samples, 0}) {
+        w->es_ = true;
+        w->window_ = TryCreate(options, true, samples);
+        if (!w->window_) {
+            w->es_ = false;
+            w->window_ = TryCreate(options, false, samples);
+        }
+        if (w->window_ || samples <= 1) break;
     }
     if (!w->window_) return fail("no OpenGL ES 3.0 or GL 3.3 context: " + LastGlfwError());
     glfwMakeContextCurrent(w->window_);
@@ -115,6 +122,7 @@ glm::ivec2 GlfwWindow::FramebufferSize() const {
 
 Viewport GlfwWindow::GameViewport() const {
     glm::ivec2 fb = FramebufferSize();
+    if (options_.aspectWidth <= 0 || options_.aspectHeight <= 0) return {0, 0, fb.x, fb.y};
     return Letterbox(fb.x, fb.y, options_.aspectWidth, options_.aspectHeight);
 }
 

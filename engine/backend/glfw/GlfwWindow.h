@@ -19,9 +19,12 @@ struct WindowOptions {
     int height = 960;
     std::string title = "Marchlines";
     bool visible = true;
-    // The game keeps this aspect and letterboxes the rest.
-    int aspectWidth = 9;
-    int aspectHeight = 16;
+    // 0 : 0 fills the framebuffer (the camera frames the map on any shape); else the game
+    // keeps this aspect and letterboxes the rest.
+    int aspectWidth = 0;
+    int aspectHeight = 0;
+    // Multisampling for clean edges; 0 or 1 for none. Falls back to none when not offered.
+    int samples = 4;
 };
 
 // A GLFW window with an OpenGL ES 3.0 context (GL 3.3 core when ES is not offered), wired to

@@ -29,6 +29,16 @@ EM_JS(void, marchlines_canvas_drop_glfw_touch, (), {
     canvas.removeEventListener("touchend", GLFW.onMouseButtonUp, true);
 });
 
+// The safe-area insets in CSS pixels (left, bottom, right, top) from the page's #safe probe,
+// whose padding is env(safe-area-inset-*); zeros without one.
+EM_JS(void, marchlines_canvas_safe_insets, (double* out), {
+    var probe = document.getElementById("safe");
+    var style = probe ? getComputedStyle(probe) : null;
+    var sides = [ "paddingLeft", "paddingBottom", "paddingRight", "paddingTop" ];
+    for (var i = 0; i < 4; i++)
+        HEAPF64[(out >> 3) + i] = style ? (parseFloat(style[sides[i]]) || 0) : 0;
+});
+
 EM_JS(void, marchlines_canvas_set_size, (int width, int height), {
     var canvas = Module["canvas"];
     if (!canvas || (canvas.width == width && canvas.height == height)) return;
@@ -121,8 +131,18 @@ void WebCanvas::Resize() {
     cssHeight_ = h;
     const double ratio = std::max(1.0, emscripten_get_device_pixel_ratio());
     // GLFW then reports the new framebuffer size, and the window sets the screen size from it.
-    marchlines_canvas_set_size(static_cast<int>(std::lround(w * ratio)),
-                               static_cast<int>(std::lround(h * ratio)));
+    const int width = static_cast<int>(std::lround(w * ratio));
+    const int height = static_cast<int>(std::lround(h * ratio));
+    marchlines_canvas_set_size(width, height);
+    // The canvas covers the whole page; notches and rounded corners are the safe area's care.
+    double insets[4] = {0.0, 0.0, 0.0, 0.0};
+    marchlines_canvas_safe_insets(insets);
+    const float left = static_cast<float>(insets[0] * ratio);
+    const float bottom = static_cast<float>(insets[1] * ratio);
+    const float right = static_cast<float>(insets[2] * ratio);
+    const float top = static_cast<float>(insets[3] * ratio);
+    world_.GetInput().SetSafeArea({left, bottom, std::max(1.0f, width - left - right),
+                                   std::max(1.0f, height - bottom - top)});
 }
 
 void WebCanvas::OnTouch(int eventType, long identifier, double cssX, double cssY) {

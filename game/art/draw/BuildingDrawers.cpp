@@ -1,6 +1,9 @@
 #include "game/art/draw/BuildingDrawers.h"
 
+#include <algorithm>
 #include <cmath>
+
+#include <glm/gtc/matrix_transform.hpp>
 
 #include "engine/core/GameObject.h"
 #include "engine/render/RenderFrame.h"
@@ -46,9 +49,10 @@ void BuildingDrawer::Draw(Engine::Component& component, DrawContext& context) {
         color = OwnerColorForMaterial(rocketArt->material);
     if (!rocketArt || !DrawRocketTower(*rocketArt, color, context))
         frame.AddMesh(mesh, t.LocalToWorldMatrix(), color);
-    DrawExtras(building, context);
+    const bool shadow = DrawExtras(building, mesh, context);
     const glm::vec3 p = t.Position();
-    frame.shadows.push_back({p + kShadowShift, 2.2f, 0.45f});
+    if (shadow) frame.shadows.push_back({p + kShadowShift, 1.45f, 0.24f});
+    DrawEmblem(building, art, color, context);
 
     const double now = context.now;
     const int stagePlays = art ? art->StageParticlePlays() : 0;
@@ -67,9 +71,31 @@ void BuildingDrawer::Draw(Engine::Component& component, DrawContext& context) {
                 {p + glm::vec3(0, 0.3f, 0), OwnerColor(owner), now, BurstKind::Capture});
         seen = {stagePlays, building.DebrisPlayCount(), owner};
     }
+    // Hits from frames that were not drawn are over: shown now they would carry an owner's
+    // colour the house may no longer have.
     if (art)
         for (const auto& hit : art->TakeHitEffectRequests())
-            context.bursts.push_back({hit.position, DisplayColor(hit.color), now, BurstKind::Hit});
+            if (context.time - hit.gameTime <= BurstLife(BurstKind::Hit))
+                context.bursts.push_back(
+                    {hit.position, DisplayColor(hit.color), now, BurstKind::Hit});
+}
+
+void BuildingDrawer::DrawEmblem(const Houses::Building& building, const Houses::HouseArt* art,
+                                const glm::vec4& color, DrawContext& context) {
+    const Emblem emblem = EmblemFor(color);
+    if (emblem == Emblem::None) return;
+    // At the house's front left corner, which moves out as the house grows a stage.
+    float x = -0.9f;
+    if (building.BuildingType() == Enums::BuildingsType::House) {
+        const int stage = art ? std::clamp(art->CurrentLevelIndex() + 1, 1, 3) : 1;
+        x = -(0.6f * (1.25f + 0.25f * static_cast<float>(stage)) + 0.25f);
+    }
+    const int mesh = context.library.MeshId(EmblemFlagMeshName(emblem));
+    context.frame.AddMesh(
+        mesh,
+        building.GetTransform().LocalToWorldMatrix() *
+            glm::scale(glm::translate(glm::mat4(1.0f), glm::vec3(x, 0.0f, -0.3f)), glm::vec3(1.3f)),
+        color);
 }
 
 bool BuildingDrawer::DrawRocketTower(const Houses::RocketTowerArt& art, const glm::vec4& color,
@@ -85,10 +111,10 @@ bool BuildingDrawer::DrawRocketTower(const Houses::RocketTowerArt& art, const gl
     return drawn;
 }
 
-void HouseDrawer::DrawExtras(Houses::Building& building, DrawContext& context) {
+bool HouseDrawer::DrawExtras(Houses::Building& building, int /*mesh*/, DrawContext& context) {
     auto& house = static_cast<Houses::House&>(building);
     const Engine::GameObject* boost = house.spedUpParticle.Get();
-    if (!boost || !boost->ActiveInHierarchy()) return;
+    if (!boost || !boost->ActiveInHierarchy()) return true;
     const glm::vec3 position = house.GetTransform().Position();
     const float time = context.time;
     for (int i = 0; i < 5; ++i) {
@@ -98,14 +124,26 @@ void HouseDrawer::DrawExtras(Houses::Building& building, DrawContext& context) {
             position + glm::vec3(std::cos(a) * 1.3f, 0.6f + rise * 2.0f, std::sin(a) * 1.3f);
         context.frame.particles.push_back({p, 0.16f, glm::vec4(1.0f, 0.85f, 0.25f, 1.0f - rise)});
     }
+    return true;
 }
 
-void ResourceDrawer::DrawExtras(Houses::Building& building, DrawContext& context) {
+bool ResourceDrawer::DrawExtras(Houses::Building& building, int mesh, DrawContext& context) {
     auto& pile = static_cast<Houses::Resource&>(building);
     const int piece = context.library.MeshId(kGoldPieceMesh);
+    bool spent = true;
     for (const auto& ref : pile.AllGoldPieces())
-        if (const Engine::GameObject* g = ref.Get(); g && g->ActiveInHierarchy())
+        if (const Engine::GameObject* g = ref.Get(); g && g->ActiveInHierarchy()) {
             context.frame.AddMesh(piece, g->GetTransform().LocalToWorldMatrix(), glm::vec4(1.0f));
+            spent = false;
+        }
+    // Spent: the empty pallet sinks flat into the grass, no shadow, nothing left to take.
+    if (spent)
+        for (auto& b : context.frame.batches)
+            if (b.meshId == mesh && !b.instances.empty()) {
+                b.instances.back().model *= glm::scale(glm::mat4(1.0f), {1.0f, 0.3f, 1.0f});
+                b.instances.back().color = glm::vec4(0.5f, 0.45f, 0.38f, 1.0f);
+            }
+    return !spent;
 }
 
 void AuthoredBuildingDrawer::DrawKind(Levels::AuthoredBuilding& authored, DrawContext& context) {
@@ -118,7 +156,7 @@ void AuthoredBuildingDrawer::DrawKind(Levels::AuthoredBuilding& authored, DrawCo
     const Engine::Transform& t = o.GetTransform();
     context.frame.AddMesh(context.library.MeshId(MeshForKind(authored.BuildingType())),
                           t.LocalToWorldMatrix(), OwnerColor(owner));
-    context.frame.shadows.push_back({t.Position() + kShadowShift, 2.0f, 0.45f});
+    context.frame.shadows.push_back({t.Position() + kShadowShift, 1.4f, 0.24f});
 }
 
 }  // namespace Game::Art

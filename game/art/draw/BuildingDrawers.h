@@ -12,6 +12,7 @@ class RenderLibrary;
 namespace Game::Houses {
 class Building;
 class House;
+class HouseArt;
 class Resource;
 class RocketTowerArt;
 }  // namespace Game::Houses
@@ -32,10 +33,17 @@ public:
     void Draw(Engine::Component& component, DrawContext& context) override;
 
 protected:
-    // What a kind shows on top of the shared drawing.
-    virtual void DrawExtras(Houses::Building& /*building*/, DrawContext& /*context*/) {}
+    // What a kind shows on top of the shared drawing (mesh: the building's own); false when
+    // the building casts no shadow.
+    virtual bool DrawExtras(Houses::Building& /*building*/, int /*mesh*/,
+                            DrawContext& /*context*/) {
+        return true;
+    }
 
 private:
+    // The side's flag with its emblem beside the building.
+    static void DrawEmblem(const Houses::Building& building, const Houses::HouseArt* art,
+                           const glm::vec4& color, DrawContext& context);
     // The parts at their nodes (the launcher turned to its aim); false without art.
     static bool DrawRocketTower(const Houses::RocketTowerArt& art, const glm::vec4& color,
                                 DrawContext& context);
@@ -51,13 +59,13 @@ private:
 // Sparks circling the roof while the speed-up lasts.
 class HouseDrawer : public BuildingDrawer {
 protected:
-    void DrawExtras(Houses::Building& building, DrawContext& context) override;
+    bool DrawExtras(Houses::Building& building, int mesh, DrawContext& context) override;
 };
 
 // A gold pile shows what is left of its stock; a taken piece shrinks before it goes.
 class ResourceDrawer : public BuildingDrawer {
 protected:
-    void DrawExtras(Houses::Building& building, DrawContext& context) override;
+    bool DrawExtras(Houses::Building& building, int mesh, DrawContext& context) override;
 };
 
 // Kinds whose behaviour is not built yet still show where the map puts them.

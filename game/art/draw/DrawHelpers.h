@@ -11,8 +11,9 @@ class IOwner;
 
 namespace Game::Art {
 
-// Blobs sit a little down-light of what casts them.
-inline constexpr glm::vec3 kShadowShift{-0.35f, 0.0f, 0.25f};
+// Contact shadows: small and light, a touch down-light of what casts them, so they ground a
+// thing without muddying the colours around it.
+inline constexpr glm::vec3 kShadowShift{-0.15f, 0.0f, 0.1f};
 
 glm::vec4 OwnerColor(const IOwner* owner);
 const char* MeshForKind(Enums::BuildingsType kind);

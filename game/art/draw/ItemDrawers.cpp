@@ -11,21 +11,28 @@
 #include "game/art/DrawContext.h"
 #include "game/art/GameMeshes.h"
 #include "game/art/draw/DrawHelpers.h"
+#include "game/houses/DestroyedWallItem.h"
+#include "game/houses/MineItem.h"
 #include "game/levels/AuthoredComponents.h"
 
 namespace Game::Art {
 
 void MineDrawer::DrawKind(Levels::AuthoredMine& mine, DrawContext& context) {
-    if (!mine.GetGameObject().ActiveInHierarchy()) return;
+    // A playing mine shows through its own mesh renderer.
+    if (!mine.GetGameObject().ActiveInHierarchy() ||
+        mine.GetGameObject().GetComponent<Houses::MineItem>())
+        return;
     ++context.counts.items;
     const Engine::Transform& t = mine.GetTransform();
     context.frame.AddMesh(context.library.MeshId(kMineMesh), t.LocalToWorldMatrix(),
                           glm::vec4(1.0f));
-    context.frame.shadows.push_back({t.Position(), 0.55f, 0.3f});
+    context.frame.shadows.push_back({t.Position(), 0.45f, 0.2f});
 }
 
 void WallDrawer::DrawKind(Levels::AuthoredWall& wall, DrawContext& context) {
-    if (!wall.GetGameObject().ActiveInHierarchy()) return;
+    if (!wall.GetGameObject().ActiveInHierarchy() ||
+        wall.GetGameObject().GetComponent<Houses::DestroyedWallItem>())
+        return;
     const int element = context.library.MeshId(kWallElementMesh);
     const Engine::Transform& t = wall.GetTransform();
     const float step = std::max(wall.data.addedPosByOneElement, 0.2f);
@@ -37,7 +44,7 @@ void WallDrawer::DrawKind(Levels::AuthoredWall& wall, DrawContext& context) {
                 glm::translate(glm::mat4(1.0f), glm::vec3(0, step * static_cast<float>(i), 0)),
             glm::vec4(1.0f));
     }
-    context.frame.shadows.push_back({t.Position() + kShadowShift, 1.3f, 0.4f});
+    context.frame.shadows.push_back({t.Position() + kShadowShift, 1.0f, 0.22f});
 }
 
 void SheepHerdDrawer::DrawKind(Levels::AuthoredSheepHerd& herd, DrawContext& context) {
@@ -53,7 +60,7 @@ void SheepHerdDrawer::DrawKind(Levels::AuthoredSheepHerd& herd, DrawContext& con
             sheep,
             t.LocalToWorldMatrix() * glm::translate(glm::mat4(1.0f), glm::vec3(0.0f, nod, 0.0f)),
             glm::vec4(1.0f));
-        context.frame.shadows.push_back({t.Position(), 0.45f, 0.4f});
+        context.frame.shadows.push_back({t.Position(), 0.35f, 0.2f});
     }
 }
 

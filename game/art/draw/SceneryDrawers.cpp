@@ -78,7 +78,7 @@ void EnvironmentDrawer::BeginFrame(DrawContext& context) {
     frame.clearColor = glm::vec4(look.ground, 1.0f);
     context.obstacleColor = glm::vec4(look.obstacle, 1.0f);
     int ground = context.library.MeshId(kGroundMesh);
-    frame.AddMesh(ground, glm::scale(glm::mat4(1.0f), glm::vec3(90.0f, 1.0f, 110.0f)),
+    frame.AddMesh(ground, glm::scale(glm::mat4(1.0f), glm::vec3(400.0f, 1.0f, 400.0f)),
                   glm::vec4(look.ground, 1.0f));
     frame.AddMesh(ground,
                   glm::scale(glm::translate(glm::mat4(1.0f), glm::vec3(0.0f, 0.005f, 0.0f)),
@@ -97,7 +97,7 @@ void ObstacleDrawer::DrawKind(Levels::ObstacleLook& obstacle, DrawContext& conte
     const Engine::Material* m = library.FindMaterial(obstacle.Material());
     context.frame.AddMesh(mesh, t.LocalToWorldMatrix(), m ? m->color : context.obstacleColor);
     context.frame.shadows.push_back(
-        {t.Position() + kShadowShift, obstacle.IsBig() ? 1.6f : 1.0f, 0.45f});
+        {t.Position() + kShadowShift, obstacle.IsBig() ? 1.2f : 0.75f, 0.22f});
 }
 
 }  // namespace Game::Art

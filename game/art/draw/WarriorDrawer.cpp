@@ -33,7 +33,7 @@ void WarriorDrawer::DrawKind(Warriors::WarriorBase& warrior, DrawContext& contex
     const auto type = static_cast<std::size_t>(warrior.WarriorType());
     context.frame.AddMesh(type < meshes_.size() ? meshes_[type] : meshes_[0], model,
                           OwnerColor(warrior.Owner()));
-    context.frame.shadows.push_back({p + kShadowShift * 0.3f, 0.45f, 0.45f});
+    context.frame.shadows.push_back({p + kShadowShift * 0.3f, 0.32f, 0.22f});
 }
 
 }  // namespace Game::Art

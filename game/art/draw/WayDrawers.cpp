@@ -24,7 +24,7 @@ void PathLineDrawer::DrawKind(Ways::PathLine& line, DrawContext& context) {
     ++context.counts.ways;
     Engine::LineRibbon ribbon;
     ribbon.points = {a + kLift, b + kLift};
-    ribbon.color = DisplayColor(line.StartColor());
+    ribbon.color = WayColor(DisplayColor(line.StartColor()));
     ribbon.textureOffset = line.TextureOffset().x;
     ribbon.scrolling = line.IsMoveTextureLine();
     context.frame.lines.push_back(std::move(ribbon));

@@ -509,3 +509,30 @@ TEST_F(ContactsTest, ManyChangesBetweenStepsKeepContactsRight) {
 
 }  // namespace
 }  // namespace Engine
+
+namespace Engine {
+namespace {
+
+// A collider flung far off the map (an eraser at a long frame once did) must neither stretch
+// the grids nor lose its contacts out there.
+TEST_F(ContactsTest, CollidersFarOffTheMapKeepTheGridsSmallAndStillMeet) {
+    std::vector<SphereCollider*> near;
+    for (int i = 0; i < 8; ++i) near.push_back(&Sphere({i * 0.5f, 0, 0}, 0.4f, true));
+    SphereCollider& farStatic = Sphere({1e10f, 0, 3e9f}, 1, false);
+    SphereCollider& farMover = Sphere({0, 0, 0}, 1, true);
+    SphereCollider& farther = Sphere({-1e12f, 0, 0}, 1, true);
+    for (int frame = 0; frame < 4; ++frame) {
+        for (int i = 0; i < 8; ++i)
+            near[i]->GetTransform().SetPosition({i * 0.5f, 0, frame * 0.1f});
+        farMover.GetTransform().SetPosition({1e10f + frame * 0.1f, 0, 3e9f});
+        farther.GetTransform().SetPosition({-1e12f, 0, frame * 1e11f});
+        ASSERT_NO_THROW(Frame());
+    }
+    EXPECT_EQ(Enters(farMover, farStatic), 1);
+    EXPECT_EQ(Enters(*near[0], *near[1]), 1);
+    EXPECT_EQ(Enters(*near[0], *near[2]), 0);
+    EXPECT_EQ(Enters(farther, farMover), 0);
+}
+
+}  // namespace
+}  // namespace Engine

@@ -165,6 +165,8 @@ TEST(Preferences, DamagedFileIsMovedAsideAndAFreshStoreWorks) {
         {"float holding a string", R"({"version":1,"values":{"V":{"float":"0.5"}}})",
          "not a float"},
         {"float out of range", R"({"version":1,"values":{"V":{"float":1e300}}})", "out of range"},
+        {"number beyond a double", R"({"version":1,"values":{"Volume":{"float":1e400}}})",
+         "not JSON"},
         {"string holding a number", R"({"version":1,"values":{"S":{"string":5}}})", "not a string"},
     };
     for (const auto& c : cases) {
@@ -184,7 +186,9 @@ TEST(Preferences, DamagedFileIsMovedAsideAndAFreshStoreWorks) {
         EXPECT_NE(entry.message.find(c.reason), std::string::npos) << entry.message;
 
         EXPECT_FALSE(std::filesystem::exists(file));
+        EXPECT_EQ(prefs.StartNotice(), Preferences::kDamagedNotice);
         auto names = FileNames(dir.Path());
+        names.erase("prefs.json.lock");
         ASSERT_EQ(names.size(), 1u);
         EXPECT_EQ(names.begin()->rfind("prefs.json.damaged-", 0), 0u) << *names.begin();
         EXPECT_EQ(ReadFile(dir / *names.begin()), c.text);
@@ -203,7 +207,8 @@ TEST(Preferences, SecondDamageInTheSameSecondKeepsTheFirstCopy) {
     WriteFile(dir / "prefs.json", "second");
     { Preferences prefs = OpenFilePreferences(dir.Path()); }
     std::set<std::string> contents;
-    for (const auto& name : FileNames(dir.Path())) contents.insert(ReadFile(dir / name));
+    for (const auto& name : FileNames(dir.Path()))
+        if (name != "prefs.json.lock") contents.insert(ReadFile(dir / name));
     EXPECT_EQ(contents, (std::set<std::string>{"first", "second"}));
 }
 
@@ -215,16 +220,20 @@ TEST(Preferences, SaveIsAtomicAndLeavesOnlyTheFile) {
     ASSERT_TRUE(prefs.Save());
     prefs.SetInt("Vibration", 0);
     ASSERT_TRUE(prefs.Save());
-    EXPECT_EQ(FileNames(data), std::set<std::string>{"prefs.json"});
+    const std::set<std::string> kept{"prefs.json", "prefs.json.lock"};
+    EXPECT_EQ(FileNames(data), kept);
     EXPECT_EQ(ReadFile(data / "prefs.json"), prefs.Serialize());
+    EXPECT_EQ(prefs.StartNotice(), "");
 
-    // A stale temporary file from a crash mid-save is neither read nor left behind.
+    // Stale temporary files from copies killed mid-save are neither read nor left behind.
     WriteFile(data / "prefs.json.tmp", "half a wri");
+    WriteFile(data / "prefs.json.tmp-Ab12Cd", "half a wri");
+    { Preferences stillOpen = std::move(prefs); }  // the lock goes with the last handle
     Preferences reopened = OpenFilePreferences(data);
     EXPECT_EQ(reopened.GetInt("Vibration", 1), 0);
     reopened.SetInt("Vibration", 1);
     ASSERT_TRUE(reopened.Save());
-    EXPECT_EQ(FileNames(data), std::set<std::string>{"prefs.json"});
+    EXPECT_EQ(FileNames(data), kept);
 }
 
 TEST(Preferences, SaveThatCannotWriteReportsAndKeepsTheValues) {
@@ -279,3 +288,88 @@ TEST(Preferences, DefaultDataDirFollowsXdgThenHome) {
         EXPECT_FALSE(FilePreferencesStorage::DefaultDataDir().empty());
     }
 }
+
+#ifndef __EMSCRIPTEN__
+
+#include <sys/wait.h>
+#include <unistd.h>
+
+namespace {
+// Another running copy of the game: a child process that holds the folder's store until the
+// handle is destroyed.
+class OtherCopy {
+public:
+    explicit OtherCopy(const std::filesystem::path& dataDir) {
+        int ready[2], release[2];
+        if (::pipe(ready) != 0 || ::pipe(release) != 0) throw std::runtime_error("pipe");
+        pid_ = ::fork();
+        if (pid_ == 0) {
+            ::close(ready[0]);
+            ::close(release[1]);
+            {
+                Preferences prefs = OpenFilePreferences(dataDir);
+                char byte = prefs.IsReadOnly() ? 'r' : 'w';
+                (void)!::write(ready[1], &byte, 1);
+                (void)!::read(release[0], &byte, 1);  // until the parent lets go
+            }
+            ::_exit(0);
+        }
+        ::close(ready[1]);
+        ::close(release[0]);
+        release_ = release[1];
+        char byte = 0;
+        (void)!::read(ready[0], &byte, 1);
+        ::close(ready[0]);
+        owns_ = byte == 'w';
+    }
+    ~OtherCopy() {
+        ::close(release_);
+        int status = 0;
+        ::waitpid(pid_, &status, 0);
+    }
+    bool Owns() const { return owns_; }
+
+private:
+    pid_t pid_ = -1;
+    int release_ = -1;
+    bool owns_ = false;
+};
+}  // namespace
+
+TEST(Preferences, ASecondCopyOnTheSameFolderReadsButNeverWrites) {
+    TempDir dir;
+    {
+        Preferences first = OpenFilePreferences(dir.Path());
+        first.SetInt("Money", 120);
+        ASSERT_TRUE(first.Save());
+    }
+    const std::string stored = ReadFile(dir / "prefs.json");
+    {
+        OtherCopy other(dir.Path());
+        ASSERT_TRUE(other.Owns());
+        LogCapture log;
+        Preferences second = OpenFilePreferences(dir.Path());
+        EXPECT_TRUE(second.IsReadOnly());
+        EXPECT_EQ(second.GetInt("Money"), 120);
+        EXPECT_EQ(second.StartNotice(), Preferences::kReadOnlyNotice);
+        EXPECT_TRUE(log.Contains("another copy of the game", LogLevel::Warning));
+        second.SetInt("Money", 0);
+        EXPECT_FALSE(second.Save());
+        EXPECT_FALSE(second.Save());
+        EXPECT_EQ(ReadFile(dir / "prefs.json"), stored);
+
+        // Damage found by the second copy is the owner's to set aside, not ours.
+        WriteFile(dir / "prefs.json", "{\"version\":1,");
+        Preferences third = OpenFilePreferences(dir.Path());
+        EXPECT_FALSE(third.HasKey("Money"));
+        EXPECT_EQ(ReadFile(dir / "prefs.json"), "{\"version\":1,");
+        WriteFile(dir / "prefs.json", stored);
+    }
+    // Once the other copy is gone the folder is ours again.
+    Preferences after = OpenFilePreferences(dir.Path());
+    EXPECT_FALSE(after.IsReadOnly());
+    after.SetInt("Money", 7);
+    EXPECT_TRUE(after.Save());
+}
+
+#endif

@@ -4,6 +4,8 @@
 #include "engine/util/Log.h"
 
 #ifdef __EMSCRIPTEN__
+#include <emscripten/emscripten.h>
+
 #include "engine/prefs/WebPreferencesStorage.h"
 #endif
 
@@ -41,6 +43,31 @@ TEST(WebPreferences, DamagedTextIsSetAsideUnderAnotherKey) {
     ASSERT_TRUE(prefs.Save());
     EXPECT_EQ(
         Preferences(std::make_unique<WebPreferencesStorage>("test.damaged")).GetInt("Music", 3), 0);
+}
+
+TEST(WebPreferences, ATabFindingAnotherTabsLiveClaimNeverWrites) {
+    const double now = EM_ASM_DOUBLE({ return Date.now(); });
+    // Another tab claimed "test.tabs" a moment ago, and one long gone claimed "test.stale".
+    WebPreferencesStorage("test.tabs.owner").Write("othertab " + std::to_string(now));
+    WebPreferencesStorage("test.stale.owner").Write("gonetab " + std::to_string(now - 60000));
+    LogCapture log;
+    Preferences shared(std::make_unique<WebPreferencesStorage>("test.tabs"));
+    EXPECT_TRUE(shared.IsReadOnly());
+    EXPECT_TRUE(log.Contains("another tab", LogLevel::Warning));
+    shared.SetInt("Money", 5);
+    EXPECT_FALSE(shared.Save());
+    EXPECT_FALSE(WebPreferencesStorage("test.tabs").Read().has_value());
+
+    Preferences mine(std::make_unique<WebPreferencesStorage>("test.stale"));
+    EXPECT_FALSE(mine.IsReadOnly());
+    mine.SetInt("Money", 5);
+    EXPECT_TRUE(mine.Save());
+    // Taken over while it ran (its claim went stale in a background tab): it stops writing.
+    WebPreferencesStorage("test.stale.owner").Write("newtab " + std::to_string(now));
+    mine.SetInt("Money", 6);
+    EXPECT_FALSE(mine.Save());
+    EXPECT_EQ(Preferences(std::make_unique<WebPreferencesStorage>("test.stale")).GetInt("Money"),
+              5);
 }
 
 TEST(WebPreferences, PlatformStoreIsLocalStorage) {

@@ -12,6 +12,7 @@
 #include "engine/core/World.h"
 #include "engine/prefs/Preferences.h"
 #include "engine/prefs/PreferencesStorage.h"
+#include "engine/render/ColorVision.h"
 #include "engine/render/RenderFrame.h"
 #include "engine/render/RenderLibrary.h"
 #include "engine/resources/Resources.h"
@@ -25,6 +26,7 @@
 #include "game/levels/AuthoredComponents.h"
 #include "game/levels/ChangedConstants.h"
 #include "game/levels/LevelController.h"
+#include "game/player/PlayerController.h"
 #include "game/warriors/WarriorBase.h"
 #include "tests/fixtures/ComposedGame.h"
 
@@ -62,9 +64,11 @@ TEST(Palette, SidesStayApartAndBlockedWaysStayBlack) {
     EXPECT_EQ(DisplayColor({0.2f, 0.55f, 1.0f, 1.0f}), kOwnerBlue);
     EXPECT_EQ(DisplayColor({0.9f, 0.25f, 0.2f, 1.0f}), kOwnerOrange);
     EXPECT_EQ(DisplayColor({0.6f, 0.6f, 0.6f, 1.0f}), kOwnerGrey);
-    // The four sides of the crowded map stay four colours.
-    EXPECT_EQ(DisplayColor({0.9f, 0.8f, 0.2f, 1.0f}), kOwnerYellow);
-    EXPECT_EQ(DisplayColor({0.3f, 0.8f, 0.3f, 1.0f}), kOwnerPurple);
+    // The four sides of the crowded map stay four colours, and palette colours stay put.
+    EXPECT_EQ(DisplayColor({0.9f, 0.8f, 0.2f, 1.0f}), kOwnerCharcoal);
+    EXPECT_EQ(DisplayColor({0.3f, 0.8f, 0.3f, 1.0f}), kOwnerPlum);
+    for (const glm::vec4& side : kSideColors) EXPECT_EQ(DisplayColor(side), side);
+    EXPECT_EQ(DisplayColor(kOwnerGrey), kOwnerGrey);
     EXPECT_EQ(DisplayColor({0.0f, 0.0f, 0.0f, 1.0f}), glm::vec4(0.0f, 0.0f, 0.0f, 1.0f));
     EXPECT_EQ(OwnerColorForMaterial("house_blue_attack"), kOwnerBlue);
     EXPECT_EQ(OwnerColorForMaterial("tower_red"), kOwnerOrange);
@@ -72,6 +76,62 @@ TEST(Palette, SidesStayApartAndBlockedWaysStayBlack) {
     // Blue and orange differ in lightness too, so they part without hue.
     auto luma = [](const glm::vec4& c) { return 0.3f * c.x + 0.59f * c.y + 0.11f * c.z; };
     EXPECT_GT(std::abs(luma(kOwnerOrange) - luma(kOwnerBlue)), 0.15f);
+}
+
+// Each side and the neutral grey as a roof shows them under the scene's light, and the field
+// they stand on: every pair stays apart for every kind of dichromacy.
+TEST(Palette, EveryPairStaysApartUnderSimulatedColourBlindness) {
+    const Engine::RenderFrame frame;
+    const glm::vec3 light = glm::normalize(frame.lightDirection);
+    const glm::vec3 lit =
+        frame.ambientColor + frame.lightColor * std::max(0.0f, -light.y);  // a face looking up
+    struct Swatch {
+        const char* name;
+        glm::vec3 color;
+    };
+    std::vector<Swatch> swatches = {{"blue", glm::vec3(kOwnerBlue)},
+                                    {"orange", glm::vec3(kOwnerOrange)},
+                                    {"charcoal", glm::vec3(kOwnerCharcoal)},
+                                    {"plum", glm::vec3(kOwnerPlum)},
+                                    {"neutral", glm::vec3(kOwnerGrey)}};
+    for (Swatch& s : swatches) s.color = glm::min(s.color * lit, glm::vec3(1.0f));
+    swatches.push_back({"field", LookFor("ground_grass", "").field});
+    using Engine::ColorVision;
+    for (ColorVision v : {ColorVision::Normal, ColorVision::Protanopia, ColorVision::Deuteranopia,
+                          ColorVision::Tritanopia})
+        for (std::size_t i = 0; i < swatches.size(); ++i)
+            for (std::size_t j = i + 1; j < swatches.size(); ++j)
+                EXPECT_GE(Engine::DeltaE(Engine::SimulateColorVision(swatches[i].color, v),
+                                         Engine::SimulateColorVision(swatches[j].color, v)),
+                          20.0f)
+                    << swatches[i].name << " and " << swatches[j].name << " under vision "
+                    << static_cast<int>(v);
+}
+
+TEST(ColorVision, MatchesKnownFigures) {
+    // White stays white for every vision; pure red loses most of its lightness to a
+    // protanope.
+    for (auto v : {Engine::ColorVision::Protanopia, Engine::ColorVision::Deuteranopia,
+                   Engine::ColorVision::Tritanopia}) {
+        glm::vec3 w = Engine::SimulateColorVision(glm::vec3(1.0f), v);
+        EXPECT_NEAR(w.x + w.y + w.z, 3.0f, 0.02f);
+    }
+    EXPECT_NEAR(Engine::SrgbToLab(glm::vec3(1.0f)).x, 100.0f, 0.1f);
+    EXPECT_NEAR(Engine::DeltaE(glm::vec3(1, 0, 0), glm::vec3(0, 0, 1)), 176.3f, 0.5f);
+    const glm::vec3 red = Engine::SimulateColorVision({1, 0, 0}, Engine::ColorVision::Protanopia);
+    EXPECT_LT(Engine::SrgbToLab(red).x, Engine::SrgbToLab({1, 0, 0}).x - 10.0f);
+    auto deut = [](glm::vec3 c) {
+        return Engine::SimulateColorVision(c, Engine::ColorVision::Deuteranopia);
+    };
+    // The figures of the old four-sided palette that failed colour-blind players.
+    auto prot = [](glm::vec3 c) {
+        return Engine::SimulateColorVision(c, Engine::ColorVision::Protanopia);
+    };
+    const glm::vec3 blue(0.16f, 0.45f, 0.95f), purple(0.6f, 0.3f, 0.8f);
+    const glm::vec3 yellow(0.95f, 0.85f, 0.2f), orange(0.98f, 0.55f, 0.1f);
+    EXPECT_NEAR(Engine::DeltaE(deut(purple), deut(blue)), 23.0f, 1.0f);
+    EXPECT_NEAR(Engine::DeltaE(deut(yellow), deut(orange)), 16.0f, 1.0f);
+    EXPECT_NEAR(Engine::DeltaE(prot(purple), prot(blue)), 12.0f, 1.0f);
 }
 
 // A real level through the whole composition, drawn into a frame without any GL.
@@ -249,6 +309,52 @@ TEST(GameSceneDrawerItems, AGoldPileShowsTheStockItHasLeft) {
     EXPECT_EQ(pieces(), 3u);
     pile.AllGoldPieces().back()->SetActive(false);
     EXPECT_EQ(pieces(), 2u);
+}
+
+}  // namespace
+}  // namespace Game::Art
+
+namespace Game::Art {
+namespace {
+
+// The computer takes the player's house on this map when the player does nothing; a moment
+// later nothing of the player's colour may be left on it. It once kept a blue fragment: hits
+// queued while nothing drew (a screenshot run, a lost web context) came out at once, in the
+// colour the house had when it was hit.
+bool IsHumans(const Houses::Building& b) {
+    return b.OwnerPtr() && b.OwnerPtr()->PlayerType() == Enums::PlayerType::Player;
+}
+
+TEST_F(DrawnLevel, ACapturedHouseKeepsNothingOfTheFormerOwnersColour) {
+    app->GameScene()->GameController().StartLevel();
+    Houses::House* mine = nullptr;
+    for (Houses::Building* b : app->GameScene()->GameController().CurrentLevel()->Buildings())
+        if (auto* h = dynamic_cast<Houses::House*>(b); h && IsHumans(*h) && !mine) mine = h;
+    ASSERT_NE(mine, nullptr);
+    int frames = 0;
+    while (IsHumans(*mine) && frames < 60 * 90) RunFrames(1), ++frames;
+    ASSERT_FALSE(IsHumans(*mine)) << "no capture in 90 s";
+    RunFrames(60);
+
+    GameSceneDrawer drawer(*world, library);
+    Engine::RenderFrame frame;
+    drawer.Build(frame);
+    const glm::vec3 at = mine->GetTransform().Position();
+    auto near = [&](const glm::vec3& p) {
+        return glm::distance(glm::vec2(p.x, p.z), glm::vec2(at.x, at.z)) < 1.6f && p.y > 0.3f;
+    };
+    std::vector<int> warriorMeshes;
+    for (int t = 0; t < 4; ++t) warriorMeshes.push_back(library.MeshId(WarriorMeshName(t)));
+    for (const auto& b : frame.batches) {
+        if (std::find(warriorMeshes.begin(), warriorMeshes.end(), b.meshId) != warriorMeshes.end())
+            continue;
+        for (const auto& i : b.instances)
+            EXPECT_FALSE(near(glm::vec3(i.model[3])) && glm::vec3(i.color) == glm::vec3(kOwnerBlue))
+                << "mesh " << b.meshId << " in blue on the captured house";
+    }
+    for (const auto& p : frame.particles)
+        EXPECT_FALSE(near(p.position) && glm::vec3(p.color) == glm::vec3(kOwnerBlue))
+            << "a blue particle at " << p.position.y << " over the captured house";
 }
 
 }  // namespace

@@ -159,6 +159,33 @@ TEST_F(WayBaseTest, EraserCutsOnlyItsOwnersHalf) {
     EXPECT_FALSE(visible.ActiveSelf());
 }
 
+TEST_F(WayBaseTest, EraserNeverPassesTheFingerAtLongFrames) {
+    Engine::GameObject& go = world.CreateGameObject("Eraser");
+    auto& eraser = go.AddComponent<Game::Ways::WayEraser>();
+    eraser.owner.Reset(human);
+    Engine::GameObject& visible = world.CreateGameObject("Visible", &go);
+    auto& trigger = visible.AddComponent<Engine::SphereCollider>();
+    trigger.SetTrigger(true);
+    trigger.SetRadius(0.5f);
+    visible.AddComponent<Game::Ways::TriggerRelay>(eraser);
+    eraser.eraser.Reset(&visible);
+    eraser.SetStartPosition({0, 0, 0});
+    // Time scale 10 and 20 give frames of 0.2 s and the engine's 0.333 s cap.
+    for (float scale : {10.0f, 20.0f, 1000.0f}) {
+        SCOPED_TRACE(scale);
+        world.GetTime().SetTimeScale(scale);
+        for (int i = 0; i < 120; ++i) {
+            const glm::vec3 finger(i % 2 ? 8.0f : -8.0f, 0, (i % 7) - 3.0f);
+            ASSERT_NO_THROW(Frames(1));
+            eraser.Move(finger - eraser.Position());
+            const glm::vec3 at = eraser.Position();
+            ASSERT_LE(std::abs(at.x), 8.0f) << "frame " << i;
+            ASSERT_LE(std::abs(at.z), 3.0f) << "frame " << i;
+        }
+    }
+    world.GetTime().SetTimeScale(1.0f);
+}
+
 TEST_F(WayBaseTest, LinesForceOpaqueColourAndTurnBlackOverObstacles) {
     WayBase* way = ways.Spawn(glm::vec4(0, 1, 0, 0.5f));
     Game::Ways::PathLine& line = *way->lineHouse1ToHouse2;

@@ -14,7 +14,9 @@
 namespace UI {
 namespace {
 
-constexpr float kLevelTextSize = 54.0f;
+// Digits at least 3 mm tall on a 6-inch phone at any resolution (see docs/labels.md): the
+// canvas is 1080 units across a 64 mm wide screen and a digit is 0.73 em.
+constexpr float kLevelTextSize = 70.0f;
 const glm::vec4 kOutline{0.05f, 0.05f, 0.08f, 0.9f};
 
 Engine::RectTransform& Part(Engine::GameObject& parent, const char* name, glm::vec2 position,

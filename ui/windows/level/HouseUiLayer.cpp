@@ -15,9 +15,8 @@
 
 namespace UI {
 
-HouseUiLayer::HouseUiLayer(Engine::World& world, Game::IGameFlow& gameController,
-                           HouseUiFactory& factory)
-    : world_(world), gameController_(gameController), factory_(factory) {}
+HouseUiLayer::HouseUiLayer(Engine::World& world, HouseUiFactory& factory)
+    : world_(world), factory_(factory) {}
 
 HouseUiLayer::~HouseUiLayer() {
     Dispose();
@@ -25,21 +24,10 @@ HouseUiLayer::~HouseUiLayer() {
 
 void HouseUiLayer::Initialize() {
     Engine::GameObject& canvas = Engine::GameObject::Create("LevelUiCanvas");
-    canvas.AddComponent<Engine::Canvas>();
+    canvas.AddComponent<Engine::Canvas>().sortingOrder = kSortingOrder;
     canvas.SetActive(false);
     canvas_.Reset(&canvas);
 
-    // A level that goes away takes its state subscription with it at once; the new one is
-    // taken up at the frame check, when its buildings are in place.
-    gameController_.Level()
-        .SubscribeChanges([this](Game::Ways::ILevelInfo*) { levelSubscriptions_.Clear(); })
-        .AddTo(subscriptions_);
-    Engine::ObserveEveryValueChanged(
-        world_.Watches(), [this] { return gameController_.Level().Value(); },
-        [this](Game::Ways::ILevelInfo* level) {
-            if (level) OnLevelLoaded(*level);
-        })
-        .AddTo(subscriptions_);
     // A turned phone or a resized window moves every building on the canvas.
     Engine::ObserveEveryValueChanged(
         world_.Watches(),
@@ -59,24 +47,36 @@ void HouseUiLayer::Dispose() {
     levelSubscriptions_.Clear();
 }
 
+void HouseUiLayer::FollowLevel(Game::IGameFlow& gameController) {
+    gameController.Level()
+        .SubscribeChanges([this](Game::Ways::ILevelInfo*) { levelSubscriptions_.Clear(); })
+        .AddTo(subscriptions_);
+    Engine::ObserveEveryValueChanged(
+        world_.Watches(), [&gameController] { return gameController.Level().Value(); },
+        [this](Game::Ways::ILevelInfo* level) {
+            if (!level) return;
+            OnLevelLoaded(*level);
+            levelSubscriptions_.Clear();
+            level->State()
+                .Subscribe([this](Enums::LevelState state) {
+                    if (state == Enums::LevelState::Started)
+                        Open();
+                    else if (state != Enums::LevelState::Paused)
+                        Close();
+                })
+                .AddTo(levelSubscriptions_);
+        })
+        .AddTo(subscriptions_);
+}
+
 void HouseUiLayer::OnLevelLoaded(Game::Ways::ILevelInfo& level) {
     ClearViews();
-    levelSubscriptions_.Clear();
     Engine::GameObject* canvas = canvas_.Get();
     if (!canvas) return;
     for (Game::Houses::Building* b : level.Buildings())
         if (b)
             if (HouseUiView* view = factory_.Create(*b, canvas->GetTransform()))
                 views_.emplace_back(view);
-    // The level screen is open exactly while the level is played.
-    level.State()
-        .Subscribe([this](Enums::LevelState state) {
-            if (state == Enums::LevelState::Started)
-                Open();
-            else if (state != Enums::LevelState::Paused)
-                Close();
-        })
-        .AddTo(levelSubscriptions_);
 }
 
 void HouseUiLayer::ClearViews() {

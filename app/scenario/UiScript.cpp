@@ -1,0 +1,298 @@
+#include "app/scenario/UiScript.h"
+
+#include <cmath>
+#include <ostream>
+
+#include <nlohmann/json.hpp>
+
+#include "core/GameApp.h"
+#include "core/GameSession.h"
+#include "core/installers/UiSceneInstaller.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/World.h"
+#include "engine/input/Input.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/Graphic.h"
+#include "game/GameController.h"
+#include "game/levels/ILevelInfo.h"
+#include "game/levels/LevelController.h"
+#include "game/levels/PlayerDataProvider.h"
+#include "services/TolvekWrapper.h"
+#include "services/ads/AdsManager.h"
+#include "services/ads/AdsProviderMock.h"
+#include "ui/layout/UiLayout.h"
+#include "ui/windows/base/WindowsContainerController.h"
+
+namespace Scenario {
+namespace {
+
+using nlohmann::json;
+
+std::string PathOf(const Engine::GameObject& o) {
+    std::string path = o.Name();
+    for (const Engine::GameObject* p = o.Parent(); p; p = p->Parent())
+        if (p->Name() != "viewContent" && p->Name() != "safe") path = p->Name() + "/" + path;
+    return path;
+}
+
+Engine::GameObject* FindIn(Engine::GameObject& root, const std::string& name,
+                           std::vector<std::string>& seen) {
+    for (std::size_t i = 0; i < root.ChildCount(); ++i) {
+        Engine::GameObject& c = root.Child(i);
+        seen.push_back(c.Name());
+        if (c.Name() == name) return &c;
+        if (Engine::GameObject* f = FindIn(c, name, seen)) return f;
+    }
+    return nullptr;
+}
+
+// "View/widget": the view's canvas object, then the widget anywhere below it.
+Engine::GameObject* Widget(Engine::World& world, const std::string& path, std::string& error) {
+    const auto slash = path.find('/');
+    const std::string view = path.substr(0, slash);
+    std::vector<std::string> roots;
+    Engine::GameObject* root = nullptr;
+    for (Engine::Canvas* c : world.Canvases()) {
+        roots.push_back(c->GetGameObject().Name());
+        if (c->GetGameObject().Name() == view) root = &c->GetGameObject();
+    }
+    if (!root) {
+        error = "no view \"" + view + "\"";
+        auto near = UI::NearNames(view, roots);
+        if (!near.empty()) error += " (near: " + near.front() + ")";
+        return nullptr;
+    }
+    if (slash == std::string::npos) return root;
+    std::vector<std::string> seen;
+    Engine::GameObject* w = FindIn(*root, path.substr(slash + 1), seen);
+    if (!w) {
+        error = "no widget \"" + path + "\"";
+        auto near = UI::NearNames(path.substr(slash + 1), seen);
+        if (!near.empty()) {
+            error += " (near:";
+            for (auto& n : near) error += " " + view + "/" + n;
+            error += ")";
+        }
+    }
+    return w;
+}
+
+std::string TypeName(const UI::WindowBaseController* w) {
+    if (!w) return "";
+    std::string name = typeid(*w).name();
+    // Mangled "N2UI21LevelWindowControllerE" → "LevelWindowController".
+    const auto ui = name.find("UI");
+    if (ui != std::string::npos) name = name.substr(ui + 2);
+    std::size_t i = 0;
+    while (i < name.size() && std::isdigit(static_cast<unsigned char>(name[i]))) ++i;
+    name = name.substr(i);
+    if (!name.empty() && name.back() == 'E') name.pop_back();
+    return name;
+}
+
+}  // namespace
+
+UiScript::UiScript(const json& script, std::filesystem::path assets, std::string origin)
+    : script_(std::make_unique<json>(script)), origin_(std::move(origin)) {
+    Core::GameSessionOptions options;
+    options.assetsRoot = std::move(assets);
+    options.screens = true;
+    Game::Player::PlayerData data;
+    if (script.contains("progress")) {
+        const json& p = script["progress"];
+        data.LevelIndex = p.value("LevelIndex", 0);
+        data.Money = p.value("Money", 0);
+    }
+    options.progress = data;
+    if (script.contains("config")) options.configOverrides = script["config"].dump();
+    if (script.contains("levels"))
+        for (const auto& l : script["levels"]) options.levels.push_back(l.get<std::string>());
+    options.seed = 1;
+    session_ = std::make_unique<Core::GameSession>(std::move(options));
+    session_->Start();
+    Frames(3);
+    if (script.contains("fill"))
+        if (auto ads = Tolvek::TolvekWrapper::AdsManager())
+            if (auto* mock = dynamic_cast<Tolvek::AdsProviderMock*>(ads->Provider()))
+                mock->SetFill(
+                    Tolvek::AdsProviderMock::ParseFill(script["fill"].get<std::string>()));
+    Frames(30);
+}
+
+UiScript::~UiScript() = default;
+
+void UiScript::Frames(int count) {
+    for (int i = 0; i < count; ++i) session_->Step(kFrameTime);
+}
+
+void UiScript::Seconds(double seconds, bool real) {
+    Engine::World& world = session_->World();
+    if (real) {
+        Frames(static_cast<int>(std::ceil(seconds / kFrameTime)));
+        return;
+    }
+    // Game time: as many frames as the time scale needs, capped so a stopped game ends.
+    double done = 0.0;
+    for (int guard = 0; done < seconds && guard < 36000; ++guard) {
+        session_->Step(kFrameTime);
+        done += kFrameTime * world.GetTime().TimeScale();
+    }
+}
+
+bool UiScript::Run(std::ostream& out, std::string& error,
+                   const std::function<void(const std::string&)>& onShot) {
+    if (!script_->contains("steps") || !(*script_)["steps"].is_array()) {
+        error = origin_ + ": /steps: expected an array of steps";
+        return false;
+    }
+    const json& steps = (*script_)["steps"];
+    bool ok = true;
+    for (std::size_t i = 0; i < steps.size(); ++i) {
+        std::string stepError;
+        const std::string path = "/steps/" + std::to_string(i);
+        const bool passed = Step(steps[i], path, out, stepError, onShot);
+        out << json{{"step", i}, {"do", steps[i]}, {"ok", passed}, {"error", stepError}}.dump()
+            << "\n";
+        if (!passed) {
+            ok = false;
+            error = origin_ + ": " + path + ": " + stepError;
+            break;
+        }
+    }
+    return ok;
+}
+
+bool UiScript::Step(const json& step, const std::string&, std::ostream& out, std::string& error,
+                    const std::function<void(const std::string&)>& onShot) {
+    Engine::World& world = session_->World();
+    auto* ui = session_->App().UiScene();
+    auto* windows = ui ? ui->Windows() : nullptr;
+    if (step.contains("wait")) {
+        Seconds(step["wait"].get<double>(), false);
+    } else if (step.contains("waitReal")) {
+        Seconds(step["waitReal"].get<double>(), true);
+    } else if (step.contains("frames")) {
+        Frames(step["frames"].get<int>());
+    } else if (step.contains("back")) {
+        world.GetInput().PushBackKey();
+        Frames(2);
+    } else if (step.contains("start")) {
+        if (auto* g = session_->GameController()) g->StartLevel();
+        Frames(2);
+    } else if (step.contains("shot")) {
+        if (onShot) onShot(step["shot"].get<std::string>());
+    } else if (step.contains("tap") || step.contains("press") || step.contains("release")) {
+        const std::string target = step.contains("tap")     ? step["tap"].get<std::string>()
+                                   : step.contains("press") ? step["press"].get<std::string>()
+                                                            : step["release"].get<std::string>();
+        Engine::GameObject* w = Widget(world, target, error);
+        if (!w) return false;
+        if (!w->ActiveInHierarchy()) {
+            error = target + " is hidden";
+            return false;
+        }
+        auto* button = w->GetComponent<Engine::Button>();
+        if (!button) {
+            error = target + " is not tappable (no button)";
+            return false;
+        }
+        if (!button->IsInteractable()) {
+            error = target + " is not interactable";
+            return false;
+        }
+        const glm::vec2 canvasPoint = button->HitRect().Center();
+        Engine::Canvas* canvas = w->GetComponentInParent<Engine::Canvas>();
+        const glm::vec2 unit = canvas ? canvas->ScreenToCanvas(glm::vec2(1.0f)) : glm::vec2(1.0f);
+        const glm::vec2 screen = canvasPoint / unit;
+        Engine::Graphic* hit = Engine::Canvas::RaycastAll(world, screen);
+        bool onWidget = false;
+        for (const Engine::GameObject* o = hit ? &hit->GetGameObject() : nullptr; o;
+             o = o->Parent())
+            if (o == w) onWidget = true;
+        if (!onWidget) {
+            error = target + " is covered by " + (hit ? PathOf(hit->GetGameObject()) : "nothing");
+            return false;
+        }
+        if (!step.contains("release")) world.GetInput().PushPointerDown(screen);
+        Frames(1);
+        if (!step.contains("press")) world.GetInput().PushPointerUp(screen);
+        Frames(2);
+    } else if (step.contains("closeAd")) {
+        auto ads = Tolvek::TolvekWrapper::AdsManager();
+        auto* mock = ads ? dynamic_cast<Tolvek::AdsProviderMock*>(ads->Provider()) : nullptr;
+        if (!mock) {
+            error = "no test ads";
+            return false;
+        }
+        mock->CloseInterstitial();
+        mock->CloseRewarded();
+        Frames(2);
+    } else if (step.contains("expect")) {
+        const json& e = step["expect"];
+        if (e.contains("window")) {
+            const std::string open = windows ? TypeName(windows->OpenedWindow()) : "";
+            if (open != e["window"].get<std::string>()) {
+                error = "open window is " + (open.empty() ? "none" : open);
+                return false;
+            }
+        }
+        for (const char* key : {"visible", "hidden"})
+            if (e.contains(key))
+                for (const auto& p : e[key]) {
+                    Engine::GameObject* w = Widget(world, p.get<std::string>(), error);
+                    if (!w) return false;
+                    if (w->ActiveInHierarchy() != (std::string(key) == "visible")) {
+                        error = p.get<std::string>() + " is " +
+                                (w->ActiveInHierarchy() ? "visible" : "hidden");
+                        return false;
+                    }
+                }
+        if (e.contains("text"))
+            for (auto it = e["text"].begin(); it != e["text"].end(); ++it) {
+                Engine::GameObject* w = Widget(world, it.key(), error);
+                if (!w) return false;
+                auto* t = w->GetComponent<Engine::Text>();
+                if (!t || t->text != it.value().get<std::string>()) {
+                    error = it.key() + " reads \"" + (t ? t->text : "") + "\"";
+                    return false;
+                }
+            }
+        if (e.contains("timeScale")) {
+            const float scale = world.GetTime().TimeScale();
+            if (std::abs(scale - e["timeScale"].get<float>()) > 1e-4f) {
+                error = "time scale is " + std::to_string(scale);
+                return false;
+            }
+        }
+        if (e.contains("levelState")) {
+            auto* level = session_->Level();
+            const int state = level ? static_cast<int>(level->State().Value()) : -1;
+            if (state != e["levelState"].get<int>()) {
+                error = "level state is " + std::to_string(state);
+                return false;
+            }
+        }
+    } else {
+        error = "unknown step";
+        return false;
+    }
+    (void)out;
+    return true;
+}
+
+void UiScript::Dump(std::ostream& out) const {
+    Engine::World& world = session_->World();
+    std::function<void(const Engine::GameObject&, int)> walk = [&](const Engine::GameObject& o,
+                                                                   int depth) {
+        out << std::string(static_cast<std::size_t>(depth) * 2, ' ') << o.Name()
+            << (o.ActiveInHierarchy() ? "" : " (hidden)")
+            << (o.GetComponent<Engine::Button>() ? " [button]" : "");
+        if (auto* t = o.GetComponent<Engine::Text>()) out << " \"" << t->text << "\"";
+        out << "\n";
+        for (std::size_t i = 0; i < o.ChildCount(); ++i) walk(o.Child(i), depth + 1);
+    };
+    for (Engine::Canvas* c : Engine::Canvas::Enabled(world)) walk(c->GetGameObject(), 0);
+}
+
+}  // namespace Scenario

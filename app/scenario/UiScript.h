@@ -1,0 +1,45 @@
+#pragma once
+
+#include <filesystem>
+#include <functional>
+#include <iosfwd>
+#include <string>
+
+#include <nlohmann/json_fwd.hpp>
+
+namespace Core {
+class GameSession;
+}
+
+namespace Scenario {
+
+// Drives the real composition (screens, layout, hit testing) from a JSON script: taps on
+// widgets by "View/widget" path, the back key, waits in game or real time, and checks on the
+// open window, widgets, time scale and stored coins. Each step prints one JSON line.
+class UiScript {
+public:
+    // Frames between steps of the session: one per step call (1/60 s).
+    static constexpr double kFrameTime = 1.0 / 60.0;
+
+    UiScript(const nlohmann::json& script, std::filesystem::path assets, std::string origin);
+    ~UiScript();
+
+    // Runs every step; false when a step failed or the script is bad (error says why).
+    bool Run(std::ostream& out, std::string& error,
+             const std::function<void(const std::string& shot)>& onShot = {});
+    // The widget tree of every open view, one line each.
+    void Dump(std::ostream& out) const;
+    Core::GameSession& Session() const { return *session_; }
+
+private:
+    bool Step(const nlohmann::json& step, const std::string& path, std::ostream& out,
+              std::string& error, const std::function<void(const std::string&)>& onShot);
+    void Frames(int count);
+    void Seconds(double seconds, bool real);
+
+    std::unique_ptr<nlohmann::json> script_;
+    std::string origin_;
+    std::unique_ptr<Core::GameSession> session_;
+};
+
+}  // namespace Scenario

@@ -1,0 +1,84 @@
+#include "game/items/ArmagedonController.h"
+
+#include "engine/core/GameObject.h"
+#include "engine/core/World.h"
+#include "engine/render/MeshRenderer.h"
+#include "engine/tween/TransformTweens.h"
+#include "engine/tween/TweenManager.h"
+#include "game/MeshNames.h"
+
+namespace Game::Items {
+
+ArmagedonController& ArmagedonController::Create(Engine::GameObject& parent) {
+    Engine::World& world = parent.GetWorld();
+    Engine::GameObject& root = world.CreateGameObject("Prefabs/Armagedon", &parent);
+    root.SetActive(false);
+    root.GetTransform().SetLocalPosition(glm::vec3(0.0f));
+    auto& strike = root.AddComponent<ArmagedonController>();
+    Engine::GameObject& bomb = world.CreateGameObject("Rocket", &root);
+    bomb.GetTransform().SetLocalPosition(glm::vec3(-3.0f, 9.0f, 2.0f));
+    bomb.AddComponent<Engine::MeshRenderer>(MeshNames::kBombMesh);
+    strike.rocket.Reset(&bomb);
+    Engine::GameObject& blast = world.CreateGameObject("ArmagedonParticle", &root);
+    blast.AddComponent<Engine::MeshRenderer>(MeshNames::kBlastMesh);
+    blast.SetActive(false);
+    strike.armagedonParticle.Reset(&blast);
+    return strike;
+}
+
+float ArmagedonController::ActivateArmagedon(Engine::GameObject& pointToRocketMove,
+                                             SoundSink sounds) {
+    Engine::TweenManager& tweens = GetWorld().Tweens();
+    Engine::Ref<Engine::GameObject> target(&pointToRocketMove);
+    tweens.DelayedCall(
+        1.0f,
+        [sounds] {
+            if (sounds) sounds("AirplaneFly");
+        },
+        false, this);
+    if (Engine::GameObject* bomb = rocket.Get()) bomb->SetActive(false);
+    const glm::vec3 aim = pointToRocketMove.GetTransform().Position();
+    tweens.DelayedCall(
+        delayToStartRocketFallDown - 0.2f,
+        [this, aim, sounds] {
+            Engine::GameObject* bomb = rocket.Get();
+            if (!bomb) return;
+            bomb->SetActive(true);
+            Engine::Transform& t = bomb->GetTransform();
+            t.SetLocalScale(glm::vec3(0.0f));
+            Engine::DoScale(t, 1.0f, 0.4f * rocketMoveTime).SetLink(*bomb);
+            Engine::DoMove(t, aim, rocketMoveTime)
+                .SetEase(Engine::Ease::InSine)
+                .SetLink(*bomb)
+                .OnComplete([sounds] {
+                    if (sounds) sounds("ArmagedonBoom");
+                });
+        },
+        false, this);
+    tweens.DelayedCall(
+        delayToArmagedonActivate,
+        [this, target] {
+            Engine::GameObject* blast = armagedonParticle.Get();
+            Engine::GameObject* point = target.Get();
+            exploded_ = true;
+            if (!blast || !point) return;
+            blast->GetTransform().SetPosition(point->GetTransform().Position() +
+                                              glm::vec3(0.0f, 0.1f, 0.0f));
+            blast->SetActive(true);
+        },
+        false, this);
+    tweens.DelayedCall(
+        delayToDisableRocket,
+        [this] {
+            if (Engine::GameObject* bomb = rocket.Get())
+                Engine::DoScale(bomb->GetTransform(), 0.0f, 1.0f).SetLink(*bomb);
+        },
+        false, this);
+    // Gone for good, so strikes do not pile up under the building.
+    tweens.DelayedCall(
+        delayToDestroyObject, [this] { Engine::GameObject::Destroy(GetGameObject()); }, false,
+        this);
+    return delayToDecreaseHouseLevel;
+}
+
+}  // namespace Game::Items

@@ -1,0 +1,60 @@
+#pragma once
+
+#include <functional>
+#include <span>
+#include <vector>
+
+#include <glm/vec4.hpp>
+
+#include "engine/core/Ref.h"
+#include "ui/windows/base/WindowBaseView.h"
+
+namespace Engine {
+class Image;
+class Resources;
+class Text;
+}  // namespace Engine
+
+namespace UI {
+
+class LevelProgressBar;
+class SimpleButton;
+struct UiSounds;
+
+// The level screen's widgets: the strength bar, the back, boost and bomb buttons, the coin
+// panel and the boost icon. The building overlays live on their own canvas below it.
+class LevelWindowView : public WindowBaseView {
+public:
+    static LevelWindowView& Build(Engine::Resources& resources);
+
+    Engine::Ref<LevelProgressBar> levelProgressBar;
+    Engine::Ref<Engine::Text> bombCost;
+    Engine::Ref<Engine::Text> money;
+    Engine::Ref<Engine::Image> speedUpIconOn;
+    Engine::Ref<SimpleButton> backButton;
+    Engine::Ref<SimpleButton> playBombButton;
+    Engine::Ref<SimpleButton> speedUpButton;
+    Engine::Ref<Engine::Text> speedBoostText;
+    Engine::Ref<Engine::Text> noAdsText;
+
+    void SubscribeButtons(std::function<void()> backButtonClick,
+                          std::function<void()> speedUpButtonClick,
+                          std::function<void()> playBombButtonClick, const UiSounds& sounds);
+    void UnSubscribeButtons();
+    void InitLocalizationText();
+    void InitBombButtonPrice(int price);
+    void ChangeActiveStateOfBackButton(bool canShow);
+    void ChangeActiveStateOfSpeedUpIcon(bool canShow);
+    void ChangeActiveStateOfSpeedUpButton(bool canShow);
+    void ChangeActiveStateOfBombButton(bool canShow);
+    void ChangeActiveStateOfPlayerMoney(bool canShow, int moneyCount);
+    void UpdateMoneyAfterBombButtonClick(int moneyCount, int bombPrice);
+    void ShowNoAdsText();
+    void SetLevelProgressBarColors(const std::vector<glm::vec4>& colors);
+    void UpdateProgressBarSize(std::span<const int> counts, long long sum);
+
+private:
+    const UiSounds* sounds_ = nullptr;
+};
+
+}  // namespace UI
