@@ -153,7 +153,7 @@ void GameController::InitLevel() {
     for (auto* building : level->Buildings()) {
         if (building->BuildingType() != BuildingsType::House) continue;
         auto* house = dynamic_cast<Houses::House*>(building);
-        Player::PlayerController* owner = building->OwnerPtr();
+        const IOwner* owner = building->OwnerPtr();
         if (!house || !owner) continue;
         if (const auto* params =
                 levelSettings_.GetCurrentHouseParams(owner->PlayerType(), house->SpawnedWarrior()))

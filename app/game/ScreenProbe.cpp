@@ -71,7 +71,7 @@ bool WriteScreenProbe(const std::filesystem::path& file, Engine::World& world,
             look = Game::Art::LookFor(env->ground, env->palette);
         const Engine::Transform& t = o.GetTransform();
         if (auto* b = o.GetComponent<Game::Houses::Building>()) {
-            const Game::Player::PlayerController* owner = b->OwnerPtr();
+            const Game::IOwner* owner = b->OwnerPtr();
             glm::vec4 color =
                 owner ? Game::Art::DisplayColor(owner->AnotherColor()) : Game::Art::kOwnerGrey;
             glm::vec3 roof = glm::vec3(t.LocalToWorldMatrix() * glm::vec4(0, kRoofHeight, 0, 1));

@@ -23,7 +23,7 @@ inline void ForEachActive(Engine::World& world,
 }
 
 // The owner as the probes' readers name it.
-inline const char* OwnerKind(const Game::Player::PlayerController* owner) {
+inline const char* OwnerKind(const Game::IOwner* owner) {
     if (!owner) return "none";
     switch (owner->PlayerType()) {
         case Enums::PlayerType::Player:

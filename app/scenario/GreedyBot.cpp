@@ -62,7 +62,7 @@ constexpr double kLongestCapture = 60.0;
 constexpr int kLendBelow = 30;
 
 bool OwnedBy(const Building& b, Enums::PlayerType type) {
-    const Game::Player::PlayerController* owner = b.OwnerPtr();
+    const Game::IOwner* owner = b.OwnerPtr();
     return owner && owner->PlayerType() == type;
 }
 
@@ -278,7 +278,7 @@ void GreedyBot::TraceState(const Snapshot& s, double now) {
     nextTraceState_ = now + 5.0;
     *trace_ << "t=" << now << " state";
     for (const Building* b : s.buildings) {
-        const Game::Player::PlayerController* owner = b->OwnerPtr();
+        const Game::IOwner* owner = b->OwnerPtr();
         *trace_ << " " << AuthoredId(*b) << "=" << (owner ? AuthoredId(*owner) : "-") << ":"
                 << b->HouseLevel().Value();
     }

@@ -82,7 +82,7 @@ std::string AuthoredId(const Game::Houses::Building& building) {
     return authored ? authored->data.id : std::string();
 }
 
-std::string AuthoredId(const Game::Player::PlayerController& player) {
+std::string AuthoredId(const Game::IOwner& player) {
     const auto* authored = player.GetComponent<Game::Levels::AuthoredPlayer>();
     return authored ? authored->data.id : std::string();
 }

@@ -20,7 +20,8 @@ class GameSession;
 }
 namespace Game {
 class GameController;
-}
+class IOwner;
+}  // namespace Game
 namespace Game::Houses {
 class Building;
 }
@@ -132,6 +133,6 @@ private:
 
 // The id a map gives a building or a side ("" when it gives none).
 std::string AuthoredId(const Game::Houses::Building& building);
-std::string AuthoredId(const Game::Player::PlayerController& player);
+std::string AuthoredId(const Game::IOwner& player);
 
 }  // namespace Scenario

@@ -67,7 +67,7 @@ std::vector<LivingWarrior> CollectWarriors(Engine::World& world) {
         for (Engine::GameObject* root : scene->RootObjects())
             for (auto* warrior : root->GetComponentsInChildren<Game::Warriors::WarriorBase>()) {
                 if (!warrior->CanMove()) continue;
-                const Game::Player::PlayerController* owner = warrior->Owner();
+                const Game::IOwner* owner = warrior->Owner();
                 warriors.push_back({owner ? AuthoredId(*owner) : std::string(),
                                     warrior->GetTransform().Position()});
             }
@@ -88,7 +88,7 @@ std::uint64_t HashState(Engine::World& world, const Game::Levels::LevelControlle
         if (!building) continue;
         BuildingEntry entry;
         entry.id = AuthoredId(*building);
-        if (const Game::Player::PlayerController* owner = building->OwnerPtr()) {
+        if (const Game::IOwner* owner = building->OwnerPtr()) {
             entry.ownerId = AuthoredId(*owner);
             entry.ownerType = static_cast<std::int64_t>(owner->PlayerType());
         }

@@ -102,7 +102,7 @@ json ExpectedJson(const Expected& expected) {
 }
 
 json BuildingValue(const Game::Houses::Building& building, const std::string& field) {
-    const Game::Player::PlayerController* owner = building.OwnerPtr();
+    const Game::IOwner* owner = building.OwnerPtr();
     if (field == "ownerKind")
         return owner ? json(std::string(Enums::Name(owner->PlayerType()))) : json("None");
     if (field == "ownerId") return owner ? json(AuthoredId(*owner)) : json(nullptr);

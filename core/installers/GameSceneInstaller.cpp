@@ -7,15 +7,12 @@
 #include "engine/render/ParticleSystem.h"
 #include "engine/util/Log.h"
 #include "game/Layers.h"
-#include "game/houses/Fortess.h"
-#include "game/houses/House.h"
-#include "game/houses/Resource.h"
-#include "game/houses/RocketTower.h"
-#include "game/houses/Tower.h"
+#include "game/houses/GameServices.h"
 #include "game/levels/ChangedConstants.h"
 #include "game/player/HumanPlayerController.h"
-#include "game/player/PlayerController.h"
 #include "game/warriors/WarriorBase.h"
+#include "game/ways/WayBase.h"
+#include "game/ways/WayPath.h"
 #include "services/TolvekWrapper.h"
 #include "services/config/ConfigManager.h"
 #include "sound/SoundsManager.h"
@@ -113,37 +110,24 @@ void GameSceneInstaller::InstallBindings() {
     auto playFirst = [](const std::string& key) { TolvekSound::SoundsManager::PlayFirst(key); };
     wayPathPool_->SetPlayFirst(playFirst);
 
-    // What a map's components receive when the map is made.
-    injection_.AddHook([this, playFirst](Engine::Component& component,
-                                         const Game::Levels::InjectionContext&) {
-        if (auto* house = dynamic_cast<Game::Houses::House*>(&component)) {
-            if (!gameConfig_)
-                if (auto manager = Tolvek::TolvekWrapper::ConfigManager())
-                    gameConfig_ = manager->GetConfig();
-            house->Construct(*gameController_, *poolContainer_, sound_.get(), gameConfig_.get());
-        } else if (auto* tower = dynamic_cast<Game::Houses::Tower*>(&component)) {
-            if (!gameConfig_)
-                if (auto manager = Tolvek::TolvekWrapper::ConfigManager())
-                    gameConfig_ = manager->GetConfig();
-            tower->Construct(*gameController_, sound_.get(), gameConfig_.get());
-        } else if (auto* rocketTower = dynamic_cast<Game::Houses::RocketTower*>(&component)) {
-            if (!gameConfig_)
-                if (auto manager = Tolvek::TolvekWrapper::ConfigManager())
-                    gameConfig_ = manager->GetConfig();
-            rocketTower->Construct(*gameController_, sound_.get(), gameConfig_.get());
-        } else if (auto* fortess = dynamic_cast<Game::Houses::Fortess*>(&component)) {
-            fortess->Construct(*gameController_, sound_.get(), fortessBulletPool_.get());
-        } else if (auto* player = dynamic_cast<Game::Player::PlayerController*>(&component)) {
-            player->Construct(gameController_.get(), wayPool_.get(), wayPathPool_.get(),
-                              &project_.Broadcaster());
-            if (auto* human = dynamic_cast<Game::Player::HumanPlayerController*>(player)) {
-                Core::VibrationManager* vibration = &project_.Sound().Vibration();
-                human->SetFeedback({playFirst, [vibration] { vibration->ConnectLine(); }});
-            }
-        } else if (auto* pile = dynamic_cast<Game::Houses::Resource*>(&component)) {
-            pile->Construct(sound_.get());
-        }
+    // What a map's components receive when the map is made (each takes its own in Construct).
+    injection_.Bind<Game::IGameFlow>(*gameController_);
+    injection_.Bind<Game::IPoolContainer>(*poolContainer_);
+    injection_.Bind<Game::Ways::WayBasePool>(*wayPool_);
+    injection_.Bind<Game::Ways::WayPathPool>(*wayPathPool_);
+    injection_.Bind<Core::MonoEventsBroadcaster>(project_.Broadcaster());
+    // The config is read once the services are up, when the first map is made.
+    injection_.BindSource<Tolvek::TolvekGameConfig>([this]() -> Tolvek::TolvekGameConfig* {
+        if (!gameConfig_)
+            if (auto manager = Tolvek::TolvekWrapper::ConfigManager())
+                gameConfig_ = manager->GetConfig();
+        return gameConfig_.get();
     });
+    injection_.Bind<Game::IGameSounds>(*sound_);
+    injection_.Bind<Game::Houses::FortessBullet::Pool>(*fortessBulletPool_);
+    Core::VibrationManager* vibration = &project_.Sound().Vibration();
+    humanFeedback_ = {playFirst, [vibration] { vibration->ConnectLine(); }};
+    injection_.Bind<Game::Player::HumanPlayerController::Feedback>(humanFeedback_);
     levelsContainer_->SetNextRoundSink(
         [this](bool next) { project_.Constants().SetIsNextRound(next); });
 }

@@ -3,6 +3,7 @@
 #include <memory>
 #include <optional>
 
+#include "core/installers/SoundInstaller.h"
 #include "game/GameController.h"
 #include "game/PoolContainer.h"
 #include "game/houses/FortessBullet.h"
@@ -10,9 +11,9 @@
 #include "game/levels/LevelsContainer.h"
 #include "game/levels/LevelsSetting.h"
 #include "game/levels/MapInjection.h"
+#include "game/player/HumanPlayerController.h"
 #include "game/ways/WayBase.h"
 #include "game/ways/WayPath.h"
-#include "core/installers/SoundInstaller.h"
 #include "support/other/PoolableParticleSystem.h"
 #include "support/pools/GenericPool.h"
 
@@ -60,6 +61,7 @@ private:
     std::unique_ptr<Game::PoolContainer> poolContainer_;
     std::unique_ptr<Game::GameController> gameController_;
     std::unique_ptr<GameSceneSound> sound_;
+    Game::Player::HumanPlayerController::Feedback humanFeedback_;
     std::shared_ptr<Tolvek::TolvekGameConfig> gameConfig_;
     bool disposed_ = false;
 };

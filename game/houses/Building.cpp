@@ -11,11 +11,11 @@
 #include "engine/render/Camera.h"
 #include "engine/tween/TweenManager.h"
 #include "engine/util/Log.h"
+#include "game/IOwner.h"
 #include "game/houses/GameServices.h"
 #include "game/items/ArmagedonController.h"
 #include "game/levels/ILevelInfo.h"
 #include "game/levels/MapRecords.h"
-#include "game/player/PlayerController.h"
 #include "game/warriors/WarriorBase.h"
 #include "game/ways/TriggerRelay.h"
 #include "game/ways/WayBase.h"
@@ -74,8 +74,7 @@ Engine::Collider& Building::AddShapeTrigger(Engine::GameObject& node,
     return *made;
 }
 
-void Building::ApplyBuildingRecord(const Levels::BuildingRecord& record,
-                                   Player::PlayerController* owner) {
+void Building::ApplyBuildingRecord(const Levels::BuildingRecord& record, IOwner* owner) {
     buildingType = record.buildingType;
     initialOwner.Reset(owner);
     canBeIgnoredToWin = record.canBeIgnoredToWin;
@@ -221,7 +220,7 @@ glm::vec2 Building::ProjectToCanvas(const glm::vec3& worldPoint) const {
 
 void Building::WatchLevel(const int& maxLevel, IGameFlow* flow, std::function<void(int)> onLevel,
                           std::function<void(Enums::LevelState)> onState,
-                          std::function<void(Player::PlayerController&)> onOwner) {
+                          std::function<void(IOwner&)> onOwner) {
     const int* max = &maxLevel;
     houseLevel_
         .Subscribe([this, max](int level) {
@@ -260,26 +259,26 @@ void Building::WatchLevel(const int& maxLevel, IGameFlow* flow, std::function<vo
         .AddTo(*this);
 }
 
-void Building::SetNewOwner(Player::PlayerController& newOwner) {
+void Building::SetNewOwner(IOwner& newOwner) {
     canBeIgnoredToWin = false;
     BeforeOwnerChange();
-    if (Player::PlayerController* old = OwnerPtr()) LeaveOwner(*old);
+    if (IOwner* old = OwnerPtr()) LeaveOwner(*old);
     owner_.SetValue(OwnerRef(&newOwner));
     JoinOwner(newOwner);
     AfterOwnerChange(newOwner);
     PlayCaptureSound();
 }
 
-void Building::JoinOwner(Player::PlayerController& owner) {
+void Building::JoinOwner(IOwner& owner) {
     if (SelectableBuilding* selectable = AsSelectable())
-        owner.SelectableBuildings.Add(Engine::Ref<SelectableBuilding>(selectable));
-    owner.Buildings.Add(Engine::Ref<Building>(this));
+        owner.OwnedSelectableBuildings().Add(Engine::Ref<SelectableBuilding>(selectable));
+    owner.OwnedBuildings().Add(Engine::Ref<Building>(this));
 }
 
-void Building::LeaveOwner(Player::PlayerController& owner) {
+void Building::LeaveOwner(IOwner& owner) {
     if (SelectableBuilding* selectable = AsSelectable())
-        owner.SelectableBuildings.Remove(Engine::Ref<SelectableBuilding>(selectable));
-    owner.Buildings.Remove(Engine::Ref<Building>(this));
+        owner.OwnedSelectableBuildings().Remove(Engine::Ref<SelectableBuilding>(selectable));
+    owner.OwnedBuildings().Remove(Engine::Ref<Building>(this));
 }
 
 void Building::PlayCaptureSound() {
@@ -302,7 +301,7 @@ void Building::OnTriggerEnter(Engine::Collider& other) {
 }
 
 bool Building::OwnerIs(Enums::PlayerType type) const {
-    const Player::PlayerController* owner = OwnerPtr();
+    const IOwner* owner = OwnerPtr();
     return owner && owner->PlayerType() == type;
 }
 
@@ -317,7 +316,7 @@ void Building::TakeWarrior(Engine::Collider& other, int maxLevel,
         if (level + 1 == maxLevel && OwnerIs(Enums::PlayerType::Player)) PlaySound("HouseMaxLevel");
         houseLevel_.SetValue(std::min(level + warrior->Defense(), maxLevel));
     } else {
-        const Player::PlayerController* wo = warrior->Owner();
+        const IOwner* wo = warrior->Owner();
         if (wo && wo->PlayerType() == Enums::PlayerType::Player &&
             OwnerIs(Enums::PlayerType::Neutral))
             PlaySound("HouseLevelDown");

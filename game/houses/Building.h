@@ -17,8 +17,8 @@
 #include "game/Enums.h"
 #include "support/other/ReactiveProperties.h"
 
-namespace Game::Player {
-class PlayerController;
+namespace Game {
+class IOwner;
 }
 namespace Game::Ways {
 class ILevelInfo;
@@ -53,7 +53,7 @@ struct HouseAttackEvent {
 // the building through a Ways::TriggerRelay.
 class Building : public Engine::Component {
 public:
-    using OwnerRef = Engine::Ref<Player::PlayerController>;
+    using OwnerRef = Engine::Ref<IOwner>;
     using WayRef = Engine::Ref<Ways::WayBase>;
 
     // --- authored
@@ -65,7 +65,7 @@ public:
 
     // Copies the shared fields of a map record (placement nodes, colliders, flags). The owner
     // comes separately: the loader resolves it to a component.
-    void ApplyBuildingRecord(const Levels::BuildingRecord& record, Player::PlayerController* owner);
+    void ApplyBuildingRecord(const Levels::BuildingRecord& record, IOwner* owner);
 
     Enums::BuildingsType BuildingType() const { return buildingType; }
     glm::vec3 SpawnPosition() const;
@@ -78,7 +78,7 @@ public:
 
     const Engine::ReadOnlyReactiveProperty<OwnerRef>& Owner() const { return owner_; }
     // The current owner, or nullptr.
-    Player::PlayerController* OwnerPtr() const { return owner_.Value().Get(); }
+    IOwner* OwnerPtr() const { return owner_.Value().Get(); }
     const Other::ExtendedReactiveProperty<int>& HouseLevel() const { return houseLevel_; }
     const Engine::ReadOnlyReactiveProperty<std::string>& HouseLevelText() const {
         return houseLevelText_;
@@ -127,7 +127,7 @@ public:
     // Changes hands, the same way for every kind: the kind lets go of what the old owner gave
     // it, the building leaves the old owner's lists and joins the new one's, the kind takes
     // up the new owner, and the capture sound plays.
-    void SetNewOwner(Player::PlayerController& newOwner);
+    void SetNewOwner(IOwner& newOwner);
     // Null unless the building owns outgoing ways (houses, rocket towers).
     virtual SelectableBuilding* AsSelectable() { return nullptr; }
 
@@ -160,12 +160,12 @@ protected:
     // The per-kind part of an owner change: before it (the owner is still the old one; a
     // throw leaves the owner as it was) and after it.
     virtual void BeforeOwnerChange() {}
-    virtual void AfterOwnerChange(Player::PlayerController& newOwner) {}
+    virtual void AfterOwnerChange(IOwner& newOwner) {}
     // Whether a capture sound may play now (towers stay quiet before the level starts).
     virtual bool CaptureSoundAllowed() const { return true; }
     // Puts the building in the owner's lists; leaving takes it out.
-    void JoinOwner(Player::PlayerController& owner);
-    void LeaveOwner(Player::PlayerController& owner);
+    void JoinOwner(IOwner& owner);
+    void LeaveOwner(IOwner& owner);
     void Awake() override;
 
     Engine::Transform& NodeNamed(const char* name) const;
@@ -188,7 +188,7 @@ protected:
     // and onOwner the owner (at once, then each change), both at frame checks.
     void WatchLevel(const int& maxLevel, IGameFlow* flow, std::function<void(int)> onLevel,
                     std::function<void(Enums::LevelState)> onState,
-                    std::function<void(Player::PlayerController&)> onOwner);
+                    std::function<void(IOwner&)> onOwner);
 
     Engine::ReactiveProperty<OwnerRef> owner_;
     Other::ExtendedReactiveProperty<int> houseLevel_;

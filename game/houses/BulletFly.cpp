@@ -7,9 +7,9 @@
 #include "engine/physics/Collider.h"
 #include "engine/render/MeshRenderer.h"
 #include "engine/render/TrailRenderer.h"
+#include "game/IOwner.h"
 #include "game/Layers.h"
 #include "game/MeshNames.h"
-#include "game/player/PlayerController.h"
 #include "game/warriors/WarriorBase.h"
 
 namespace Game::Houses {
@@ -40,8 +40,7 @@ Engine::MeshRenderer* BulletFly::Mesh() const {
     return go.ChildCount() > 0 ? go.Child(0).GetComponent<Engine::MeshRenderer>() : nullptr;
 }
 
-void BulletFly::GetFlyAim(float time, Warriors::WarriorBase& aim,
-                          Player::PlayerController* newMainOwner) {
+void BulletFly::GetFlyAim(float time, Warriors::WarriorBase& aim, IOwner* newMainOwner) {
     despawned_.Set(aim.Despawned().Subscribe([this](Warriors::WarriorBase*) { StopTracking(); }));
     mainOwner_.Reset(newMainOwner);
     canFlyToWar_ = true;
@@ -53,8 +52,7 @@ void BulletFly::GetFlyAim(float time, Warriors::WarriorBase& aim,
     lastPos_ = aim.GetTransform().Position();
 }
 
-void BulletFly::GetFlyAim(float time, const Engine::Transform& aim,
-                          Player::PlayerController* newMainOwner) {
+void BulletFly::GetFlyAim(float time, const Engine::Transform& aim, IOwner* newMainOwner) {
     despawned_.Dispose();
     mainOwner_.Reset(newMainOwner);
     curMoveTime_ = time;

@@ -7,6 +7,9 @@
 #include "game/houses/House.h"
 #include "game/houses/SubscriptionSlot.h"
 
+namespace Game {
+class IOwner;
+}
 namespace Engine {
 class MeshRenderer;
 class Transform;
@@ -28,12 +31,11 @@ public:
     static Engine::GameObject& BuildTemplate(Engine::GameObject& parent, float radius = 0.15f);
 
     // Warrior mode: speed in units per second; newMainOwner is the shooting tower's owner.
-    void GetFlyAim(float time, Warriors::WarriorBase& aim, Player::PlayerController* newMainOwner);
+    void GetFlyAim(float time, Warriors::WarriorBase& aim, IOwner* newMainOwner);
     // Fixed-point mode: flies to where aim is now.
-    void GetFlyAim(float time, const Engine::Transform& aim,
-                   Player::PlayerController* newMainOwner);
+    void GetFlyAim(float time, const Engine::Transform& aim, IOwner* newMainOwner);
 
-    Player::PlayerController* MainOwner() const override { return mainOwner_.Get(); }
+    IOwner* MainOwner() const override { return mainOwner_.Get(); }
     bool CanFlyToWar() const { return canFlyToWar_; }
     bool CanFlyToTower() const { return canFlyToTower_; }
     bool IsTracking() const { return canSetLastPos_ && canFlyToWar_; }
@@ -58,8 +60,8 @@ private:
     float curMoveTime_ = 0.0f;
     glm::vec3 lastPos_{0.0f};
     Engine::Ref<Warriors::WarriorBase> war_;
-    Engine::Ref<Player::PlayerController> owner_;
-    Engine::Ref<Player::PlayerController> mainOwner_;
+    Engine::Ref<IOwner> owner_;
+    Engine::Ref<IOwner> mainOwner_;
     SubscriptionSlot despawned_;
 };
 

@@ -11,11 +11,11 @@
 #include "engine/render/MeshRenderer.h"
 #include "engine/tween/TransformTweens.h"
 #include "engine/tween/TweenManager.h"
+#include "game/IOwner.h"
 #include "game/Layers.h"
 #include "game/MeshNames.h"
 #include "game/houses/GameServices.h"
 #include "game/levels/MapRecords.h"
-#include "game/player/PlayerController.h"
 #include "game/warriors/WarriorBase.h"
 
 namespace Game::Houses {
@@ -96,7 +96,7 @@ void DestroyedWallItem::OnTriggerEnter(Engine::Collider& other) {
         std::erase_if(warriors_, [w](const Struck& s) { return s.warrior.Get() == w; });
     }));
     warriors_.push_back(std::move(entry));
-    const Player::PlayerController* owner = warrior->Owner();
+    const IOwner* owner = warrior->Owner();
     if (sounds_ && owner && owner->PlayerType() == Enums::PlayerType::Player)
         sounds_->PlayMusicInGame("PlayerDestroyWall");
     Engine::Ref<Warriors::WarriorBase> keep(warrior);

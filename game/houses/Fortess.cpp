@@ -5,16 +5,16 @@
 
 #include "engine/core/GameObject.h"
 #include "engine/core/World.h"
+#include "game/IOwner.h"
 #include "game/houses/FortessArt.h"
 #include "game/houses/FortessTower.h"
 #include "game/houses/GameServices.h"
 #include "game/levels/MapRecords.h"
-#include "game/player/PlayerController.h"
 #include "game/warriors/WarriorBase.h"
 
 namespace Game::Houses {
 
-void Fortess::ApplyRecord(const Levels::BuildingRecord& record, Player::PlayerController* owner) {
+void Fortess::ApplyRecord(const Levels::BuildingRecord& record, IOwner* owner) {
     ApplyBuildingRecord(record, owner);
     maxLevel = record.maxLevel;
     startLevel = record.startLevel;
@@ -44,6 +44,11 @@ void Fortess::ApplyRecord(const Levels::BuildingRecord& record, Player::PlayerCo
     }
 }
 
+void Fortess::Construct(const Levels::InjectionContext& context) {
+    if (IGameFlow* flow = context.Get<IGameFlow>())
+        Construct(*flow, context.Get<IGameSounds>(), context.Get<FortessBullet::Pool>());
+}
+
 void Fortess::Construct(IGameFlow& gameController, IGameSounds* soundsController,
                         FortessBullet::Pool* fortessBulletPool) {
     gameController_ = &gameController;
@@ -58,7 +63,7 @@ void Fortess::PlaySound(const std::string& key) {
 void Fortess::Awake() {
     Building::Awake();
     if (!fortessArt) fortessArt.Reset(GetGameObject().GetComponent<FortessArt>());
-    Player::PlayerController* initial = initialOwner.Get();
+    IOwner* initial = initialOwner.Get();
     if (initial) {
         debrisColor_ = initial->AnotherColor();
         if (FortessArt* art = fortessArt.Get()) {
@@ -71,7 +76,7 @@ void Fortess::Awake() {
     WatchLevel(
         maxLevel, gameController_, [](int) {},
         [this](Enums::LevelState state) { OnLevelStateChanged(state); },
-        [this](Player::PlayerController& o) { OnOwnerChanged(o); });
+        [this](IOwner& o) { OnOwnerChanged(o); });
     if (initial) {
         JoinOwner(*initial);
         switch (initial->PlayerType()) {
@@ -110,7 +115,7 @@ void Fortess::OnLevelStateChanged(Enums::LevelState state) {
         if (Engine::GameObject* p = onGameStartParticle.Get()) p->SetActive(true);
 }
 
-void Fortess::OnOwnerChanged(Player::PlayerController& newOwner) {
+void Fortess::OnOwnerChanged(IOwner& newOwner) {
     const glm::vec4& color = newOwner.AnotherColor();
     for (const auto& ref : fortessTowers)
         if (FortessTower* turret = ref.Get()) turret->ChangeBulletOwner(color, &newOwner);
@@ -129,7 +134,7 @@ void Fortess::HandleContact(Engine::Collider& other) {
 
 void Fortess::Damage(Warriors::WarriorBase& warrior) {
     if (LowerLevel(warrior.Attack()))
-        if (Player::PlayerController* capturer = warrior.Owner()) SetNewOwner(*capturer);
+        if (IOwner* capturer = warrior.Owner()) SetNewOwner(*capturer);
 }
 
 glm::vec2 Fortess::UiPosition() const {

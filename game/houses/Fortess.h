@@ -6,7 +6,11 @@
 #include "game/houses/Building.h"
 #include "game/houses/FortessBullet.h"
 #include "game/houses/IFortessOutcome.h"
+#include "game/levels/MapInjection.h"
 
+namespace Game {
+class IOwner;
+}
 namespace Game {
 class IGameFlow;
 class IGameSounds;
@@ -19,7 +23,7 @@ class FortessTower;
 
 // The building that decides a level by itself: who holds it wins or loses, as its first
 // owner fixed. It sends nothing; its turrets shoot hostile warriors near it.
-class Fortess : public Building, public IFortessOutcome {
+class Fortess : public Building, public IFortessOutcome, public Levels::IConstructable {
 public:
     // --- authored
     Engine::Ref<FortessArt> fortessArt;  // made on the object when empty
@@ -31,7 +35,9 @@ public:
     float bulletSpeed = 10.0f;
 
     // Everything a map record says; makes a turret under each "FortessTower N" child.
-    void ApplyRecord(const Levels::BuildingRecord& record, Player::PlayerController* owner);
+    void ApplyRecord(const Levels::BuildingRecord& record, IOwner* owner);
+    // Takes the flow, sounds and bullet pool from the map's injection.
+    void Construct(const Levels::InjectionContext& context) override;
     // Before the object is first active. sounds and bulletPool may be null (no shots then).
     void Construct(IGameFlow& gameController, IGameSounds* soundsController,
                    FortessBullet::Pool* fortessBulletPool);
@@ -47,13 +53,13 @@ protected:
     bool CaptureSoundAllowed() const override { return gameStarted_; }
     void PlaySound(const std::string& key) override;
     // The turrets drop the new owner's warriors at once, not a frame later.
-    void AfterOwnerChange(Player::PlayerController& newOwner) override { OnOwnerChanged(newOwner); }
+    void AfterOwnerChange(IOwner& newOwner) override { OnOwnerChanged(newOwner); }
     void Awake() override;
     void OnDestroy() override;
 
 private:
     void OnLevelStateChanged(Enums::LevelState state);
-    void OnOwnerChanged(Player::PlayerController& newOwner);
+    void OnOwnerChanged(IOwner& newOwner);
 
     IGameFlow* gameController_ = nullptr;
     IGameSounds* soundsController_ = nullptr;

@@ -5,8 +5,8 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/World.h"
 #include "engine/physics/Collider.h"
+#include "game/IOwner.h"
 #include "game/Layers.h"
-#include "game/player/PlayerController.h"
 #include "game/warriors/WarriorBase.h"
 
 namespace Game::Houses {
@@ -35,8 +35,7 @@ void FortessTower::StartObserve() {
     canAttack_ = true;
 }
 
-void FortessTower::ChangeBulletOwner(const glm::vec4& bulletColor,
-                                     Player::PlayerController* newOwner) {
+void FortessTower::ChangeBulletOwner(const glm::vec4& bulletColor, IOwner* newOwner) {
     curBulletColor_ = bulletColor;
     owner_.Reset(newOwner);
     std::erase_if(currentWarriors_, [newOwner](const Listed& l) {

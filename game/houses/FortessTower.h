@@ -9,8 +9,8 @@
 #include "game/houses/FortessBullet.h"
 #include "game/houses/SubscriptionSlot.h"
 
-namespace Game::Player {
-class PlayerController;
+namespace Game {
+class IOwner;
 }
 namespace Game::Warriors {
 class WarriorBase;
@@ -34,7 +34,7 @@ public:
     void Init(float attackDelay, float bulletSpeed, FortessBullet::Pool* bulletPool);
     // Starts shooting; a second call changes nothing.
     void StartObserve();
-    void ChangeBulletOwner(const glm::vec4& bulletColor, Player::PlayerController* newOwner);
+    void ChangeBulletOwner(const glm::vec4& bulletColor, IOwner* newOwner);
 
     bool CanAttack() const { return canAttack_; }
     bool Observing() const { return observing_; }
@@ -62,7 +62,7 @@ private:
 
     std::vector<Listed> currentWarriors_;
     FortessBullet::Pool* bulletPool_ = nullptr;
-    Engine::Ref<Player::PlayerController> owner_;
+    Engine::Ref<IOwner> owner_;
     Engine::Ref<Warriors::WarriorBase> chosen_;
     glm::vec4 curBulletColor_{1.0f};
     float curAttackDelay_ = 1.0f;

@@ -10,13 +10,13 @@
 #include "engine/reactive/FrameWatch.h"
 #include "engine/tween/TweenManager.h"
 #include "engine/util/Log.h"
+#include "game/IOwner.h"
 #include "game/houses/GameServices.h"
 #include "game/houses/HouseArt.h"
 #include "game/levels/ChangedConstants.h"
 #include "game/levels/ILevelInfo.h"
 #include "game/levels/LevelsSetting.h"
 #include "game/levels/MapRecords.h"
-#include "game/player/PlayerController.h"
 #include "game/warriors/WarriorBase.h"
 #include "game/ways/WayBase.h"
 #include "support/pools/GenericPool.h"
@@ -40,7 +40,7 @@ Engine::GameObject& EffectChild(Engine::GameObject& parent, const char* name) {
 }
 }  // namespace
 
-void House::ApplyRecord(const Levels::BuildingRecord& record, Player::PlayerController* owner) {
+void House::ApplyRecord(const Levels::BuildingRecord& record, IOwner* owner) {
     ApplyBuildingRecord(record, owner);
     maxLevel = record.maxLevel;
     startLevel = record.startLevel;
@@ -61,6 +61,14 @@ void House::ApplyRecord(const Levels::BuildingRecord& record, Player::PlayerCont
     if (!go.GetComponent<HouseArt>()) houseArt.Reset(&go.AddComponent<HouseArt>());
 }
 
+void House::Construct(const Levels::InjectionContext& context) {
+    IGameFlow* flow = context.Get<IGameFlow>();
+    IPoolContainer* pools = context.Get<IPoolContainer>();
+    if (flow && pools)
+        Construct(*flow, *pools, context.Get<IGameSounds>(),
+                  context.Get<Tolvek::TolvekGameConfig>());
+}
+
 void House::Construct(IGameFlow& gameController, IPoolContainer& poolContainer,
                       IGameSounds* soundController, const Tolvek::TolvekGameConfig* gameConfig) {
     gameController_ = &gameController;
@@ -73,7 +81,7 @@ void House::PlaySound(const std::string& key) {
     if (soundController_) soundController_->PlayMusicInGame(key);
 }
 
-void House::ApplyArtMaterial(const Player::PlayerController* from) {
+void House::ApplyArtMaterial(const IOwner* from) {
     HouseArt* art = houseArt.Get();
     if (!art || !from) return;
     if (spawnedWarrior == Enums::WarriorType::Attack)
@@ -85,7 +93,7 @@ void House::ApplyArtMaterial(const Player::PlayerController* from) {
 void House::Awake() {
     Building::Awake();
     if (!houseArt) houseArt.Reset(GetGameObject().GetComponentInChildren<HouseArt>(true));
-    Player::PlayerController* initial = initialOwner.Get();
+    IOwner* initial = initialOwner.Get();
     if (initial) debrisColor_ = initial->AnotherColor();
     ApplyArtMaterial(initial);
     if (initial && initial->PlayerType() == Enums::PlayerType::Neutral &&
@@ -105,11 +113,11 @@ void House::Awake() {
     WatchLevel(
         maxLevel, gameController_, [this](int level) { OnHouseLevelChanged(level); },
         [this](Enums::LevelState state) { OnLevelStateChanged(state); },
-        [this](Player::PlayerController& o) { OnOwnerChanged(&o); });
+        [this](IOwner& o) { OnOwnerChanged(&o); });
 }
 
 void House::Start() {
-    if (Player::PlayerController* owner = OwnerPtr()) JoinOwner(*owner);
+    if (IOwner* owner = OwnerPtr()) JoinOwner(*owner);
 }
 
 void House::OnLevelStateChanged(Enums::LevelState state) {
@@ -130,7 +138,7 @@ void House::OnLevelStateChanged(Enums::LevelState state) {
     }
 }
 
-void House::OnOwnerChanged(Player::PlayerController* newOwner) {
+void House::OnOwnerChanged(IOwner* newOwner) {
     if (gameController_)
         gameController_->GetNewHouseParams(*this, newOwner->PlayerType(), spawnedWarrior);
     ApplyArtMaterial(newOwner);
@@ -235,7 +243,7 @@ void House::SendWarrior(Ways::WayBase& way, Enums::WarriorType type) {
     Building* target = way.House1() == this ? static_cast<Building*>(way.House2())
                                             : static_cast<Building*>(way.House1());
     if (!target) return;
-    Player::PlayerController* owner = OwnerPtr();
+    IOwner* owner = OwnerPtr();
     if (!owner) return;
     Warriors::WarriorBase::Pool& pool = poolContainer_->GetCurrentPool();
     Warriors::WarriorBase* warrior =
@@ -272,7 +280,7 @@ void House::HandleContact(Engine::Collider& other) {
             if (warrior->IsResourceMove() && fromResource_.HasObservers())
                 fromResource_.OnNext(warrior->Defense());
         } else {
-            const Player::PlayerController* wo = warrior->Owner();
+            const IOwner* wo = warrior->Owner();
             if (wo && wo->PlayerType() == Enums::PlayerType::Player &&
                 OwnerIs(Enums::PlayerType::Neutral))
                 PlaySound("HouseLevelDown");
@@ -310,7 +318,7 @@ void House::Damage(Warriors::WarriorBase& warrior) {
         return;
     }
     houseLevel_.SetValue(0);
-    if (Player::PlayerController* capturer = warrior.Owner()) SetNewOwner(*capturer);
+    if (IOwner* capturer = warrior.Owner()) SetNewOwner(*capturer);
 }
 
 std::vector<Ways::WayBase*> House::GetAddedWays() const {
@@ -330,7 +338,7 @@ void House::BeforeOwnerChange() {
         if (auto* warrior = w.Get()) warrior->Kill();
 }
 
-void House::AfterOwnerChange(Player::PlayerController& newOwner) {
+void House::AfterOwnerChange(IOwner& newOwner) {
     if (!gameStarted_) return;
     if (SpeedUpActive()) ActivateSpeedUpParticle(true, true);
     if (newOwner.PlayerType() == Enums::PlayerType::Player && AdAvailableOnLevel())

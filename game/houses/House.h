@@ -8,8 +8,12 @@
 #include "engine/tween/Tween.h"
 #include "game/houses/SelectableBuilding.h"
 #include "game/houses/SubscriptionSlot.h"
+#include "game/levels/MapInjection.h"
 #include "services/config/TolvekGameConfig.h"
 
+namespace Game {
+class IOwner;
+}
 namespace Game {
 class IGameFlow;
 class IGameSounds;
@@ -31,11 +35,11 @@ class HouseArt;
 class IBulletSource {
 public:
     virtual ~IBulletSource() = default;
-    virtual Player::PlayerController* MainOwner() const = 0;
+    virtual IOwner* MainOwner() const = 0;
 };
 
 // The building that grows while it sends nothing and sends warriors along its ways.
-class House : public SelectableBuilding {
+class House : public SelectableBuilding, public Levels::IConstructable {
 public:
     static constexpr int kMaxSpawnedWarriors = 50;
 
@@ -54,8 +58,10 @@ public:
     bool isTutorHouseAuthored = false;
 
     // Everything a map record says about a house (see Building::ApplyBuildingRecord).
-    void ApplyRecord(const Levels::BuildingRecord& record, Player::PlayerController* owner);
+    void ApplyRecord(const Levels::BuildingRecord& record, IOwner* owner);
 
+    // Takes the flow, sounds and config from the map's injection.
+    void Construct(const Levels::InjectionContext& context) override;
     // Before the object is first active. sounds and config may be null.
     void Construct(IGameFlow& gameController, IPoolContainer& poolContainer,
                    IGameSounds* soundController = nullptr,
@@ -103,7 +109,7 @@ protected:
     // A capture cuts every way and kills the house's warriors; throws std::logic_error when a
     // way stays registered.
     void BeforeOwnerChange() override;
-    void AfterOwnerChange(Player::PlayerController& newOwner) override;
+    void AfterOwnerChange(IOwner& newOwner) override;
     void Awake() override;
     void Start() override;
     void Update() override;
@@ -116,9 +122,9 @@ private:
         SubscriptionSlot sound;
     };
 
-    void ApplyArtMaterial(const Player::PlayerController* from);
+    void ApplyArtMaterial(const IOwner* from);
     void OnLevelStateChanged(Enums::LevelState state);
-    void OnOwnerChanged(Player::PlayerController* newOwner);
+    void OnOwnerChanged(IOwner* newOwner);
     void OnHouseLevelChanged(int level);
     void OnWayCountChanged(int count);
     void SetAvailableWays(int level);

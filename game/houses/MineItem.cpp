@@ -6,11 +6,11 @@
 #include "engine/render/MeshRenderer.h"
 #include "engine/tween/TransformTweens.h"
 #include "engine/tween/TweenManager.h"
+#include "game/IOwner.h"
 #include "game/Layers.h"
 #include "game/MeshNames.h"
 #include "game/houses/GameServices.h"
 #include "game/levels/MapRecords.h"
-#include "game/player/PlayerController.h"
 #include "game/warriors/WarriorBase.h"
 
 namespace Game::Houses {
@@ -57,7 +57,7 @@ void MineItem::OnTriggerEnter(Engine::Collider& other) {
     auto* warrior = other.GetGameObject().GetComponentInParent<Warriors::WarriorBase>();
     if (!warrior || !warrior->CanDetectDetectItems()) return;
     GoOff();
-    const Player::PlayerController* owner = warrior->Owner();
+    const IOwner* owner = warrior->Owner();
     if (sounds_ && owner && owner->PlayerType() == Enums::PlayerType::Player)
         sounds_->PlayMusicInGame("PlayerMineBoom");
     warrior->StopDetectWithItems();

@@ -8,14 +8,18 @@
 #include "engine/physics/Collider.h"
 #include "engine/tween/TransformTweens.h"
 #include "engine/tween/TweenManager.h"
+#include "game/IOwner.h"
 #include "game/houses/GameServices.h"
 #include "game/levels/MapRecords.h"
-#include "game/player/PlayerController.h"
 #include "game/warriors/WarriorBase.h"
 #include "game/ways/TriggerRelay.h"
 #include "game/ways/WayBase.h"
 
 namespace Game::Houses {
+
+void Resource::Construct(const Levels::InjectionContext& context) {
+    Construct(context.Get<IGameSounds>());
+}
 
 namespace {
 
@@ -130,7 +134,7 @@ void Resource::Damage(Warriors::WarriorBase& warrior) {
 }
 
 void Resource::PlayGetResources(const Warriors::WarriorBase& warrior) {
-    const Player::PlayerController* owner = warrior.Owner();
+    const IOwner* owner = warrior.Owner();
     if (sounds_ && owner && owner->PlayerType() == Enums::PlayerType::Player)
         sounds_->PlayMusicInGame("GetResources");
 }

@@ -6,6 +6,7 @@
 #include "engine/tween/Tween.h"
 #include "game/houses/Building.h"
 #include "game/houses/SubscriptionSlot.h"
+#include "game/levels/MapInjection.h"
 
 namespace Game {
 class IGameSounds;
@@ -17,7 +18,7 @@ namespace Game::Houses {
 // can carry and walk home; an empty pile cuts every way to it and stops being a target. Its
 // contacts come through "ContactTrigger", a child of the hit collider that stays where warriors
 // touch it when the hit collider's object changes layer.
-class Resource : public Building {
+class Resource : public Building, public Levels::IConstructable {
 public:
     // --- authored
     int amountOfResources = 0;
@@ -29,6 +30,8 @@ public:
     // children); pieces the map lacks are made so that there is one per unit of stock.
     void ApplyRecord(const Levels::BuildingRecord& record);
     // sounds may be null.
+    // Takes the sounds from the map's injection.
+    void Construct(const Levels::InjectionContext& context) override;
     void Construct(IGameSounds* sounds) { sounds_ = sounds; }
 
     glm::vec2 UiPosition() const override;

@@ -11,11 +11,11 @@
 #include "engine/tasks/Waits.h"
 #include "engine/tween/TweenManager.h"
 #include "engine/util/Log.h"
+#include "game/IOwner.h"
 #include "game/houses/GameServices.h"
 #include "game/houses/RocketTowerArt.h"
 #include "game/levels/ILevelInfo.h"
 #include "game/levels/MapRecords.h"
-#include "game/player/PlayerController.h"
 #include "game/warriors/CollisionCheckerInSphere.h"
 #include "game/warriors/WarriorBase.h"
 
@@ -51,8 +51,7 @@ Engine::Flow FiringLoop(Engine::World& world, Engine::Ref<RocketTower> self,
 
 }  // namespace
 
-void RocketTower::ApplyRecord(const Levels::BuildingRecord& record,
-                              Player::PlayerController* owner) {
+void RocketTower::ApplyRecord(const Levels::BuildingRecord& record, IOwner* owner) {
     ApplyBuildingRecord(record, owner);
     maxLevel = record.maxLevel;
     startLevel = record.startLevel;
@@ -84,6 +83,11 @@ void RocketTower::ApplyRecord(const Levels::BuildingRecord& record,
     }
 }
 
+void RocketTower::Construct(const Levels::InjectionContext& context) {
+    if (IGameFlow* flow = context.Get<IGameFlow>())
+        Construct(*flow, context.Get<IGameSounds>(), context.Get<Tolvek::TolvekGameConfig>());
+}
+
 void RocketTower::Construct(IGameFlow& gameController, IGameSounds* soundsController,
                             const Tolvek::TolvekGameConfig* gameConfig) {
     gameController_ = &gameController;
@@ -102,7 +106,7 @@ void RocketTower::Awake() {
     // Tapped like a house: a press on it starts a path.
     if (Engine::Collider* select = SelectCollider()) select->GetGameObject().SetTag("House");
 
-    Player::PlayerController* initial = initialOwner.Get();
+    IOwner* initial = initialOwner.Get();
     isFirstShootAvailable_ = true;
     if (initial) {
         debrisColor_ = initial->AnotherColor();
@@ -121,7 +125,7 @@ void RocketTower::Awake() {
     WatchLevel(
         maxLevel, gameController_, [this](int level) { UpdateStage(level); },
         [this](Enums::LevelState state) { OnLevelStateChanged(state); },
-        [this](Player::PlayerController& o) { OnOwnerChanged(o); });
+        [this](IOwner& o) { OnOwnerChanged(o); });
 
     if (initial) JoinOwner(*initial);
     currentDelayToShoot_ = coefficientShootByLevelUp * 60.0f /
@@ -138,7 +142,7 @@ void RocketTower::OnLevelStateChanged(Enums::LevelState state) {
         if (auto* p = onGameStartParticle.Get()) p->SetActive(true);
 }
 
-void RocketTower::OnOwnerChanged(Player::PlayerController& newOwner) {
+void RocketTower::OnOwnerChanged(IOwner& newOwner) {
     if (RocketTowerArt* art = rocketTowerArt.Get())
         art->SetMaterial(newOwner.RocketTowerMaterial(), newOwner.AnotherColor());
     debrisColor_ = newOwner.AnotherColor();
@@ -232,7 +236,7 @@ void RocketTower::HandleContact(Engine::Collider& other) {
 
 void RocketTower::Damage(Warriors::WarriorBase& warrior) {
     if (LowerLevel(warrior.Attack()))
-        if (Player::PlayerController* capturer = warrior.Owner()) SetNewOwner(*capturer);
+        if (IOwner* capturer = warrior.Owner()) SetNewOwner(*capturer);
 }
 
 glm::vec2 RocketTower::UiPosition() const {

@@ -7,9 +7,13 @@
 #include "engine/reactive/Disposable.h"
 #include "engine/tasks/Cancellation.h"
 #include "game/houses/SelectableBuilding.h"
+#include "game/levels/MapInjection.h"
 #include "game/ways/WayPath.h"
 #include "services/config/TolvekGameConfig.h"
 
+namespace Game {
+class IOwner;
+}
 namespace Game {
 class IGameFlow;
 class IGameSounds;
@@ -27,7 +31,9 @@ class RocketTowerArt;
 // after half of defaultDelayToShoot and then at an interval that shortens as its level grows.
 // Its level (raised by its owner's warriors, lowered by others') sets its stage 1-3; a capture
 // takes its path away. It joins its owner when created, not on its first frame.
-class RocketTower : public SelectableBuilding, public Ways::IRocketLauncher {
+class RocketTower : public SelectableBuilding,
+                    public Ways::IRocketLauncher,
+                    public Levels::IConstructable {
 public:
     // --- authored
     Engine::Ref<RocketTowerArt> rocketTowerArt;  // found on the object when empty
@@ -43,7 +49,9 @@ public:
 
     // Everything a map record says about a rocket tower; makes the look, the launch effect
     // and the path's start node ("WayCreatingPoint") when the object lacks them.
-    void ApplyRecord(const Levels::BuildingRecord& record, Player::PlayerController* owner);
+    void ApplyRecord(const Levels::BuildingRecord& record, IOwner* owner);
+    // Takes the flow, sounds and config from the map's injection.
+    void Construct(const Levels::InjectionContext& context) override;
     // Before the object is first active. sounds and config may be null.
     void Construct(IGameFlow& gameController, IGameSounds* soundsController = nullptr,
                    const Tolvek::TolvekGameConfig* gameConfig = nullptr);
@@ -53,7 +61,7 @@ public:
     void WatchToAim(const glm::vec3& watchAim) override;
     void WayPathCreated(Ways::WayPath& wayPath) override;
     void WayPathDestroyed(Ways::WayPath& wayPath) override;
-    Player::PlayerController* LauncherOwner() const override { return OwnerPtr(); }
+    IOwner* LauncherOwner() const override { return OwnerPtr(); }
     // The computer side's question: drops the path when its target is already ours, or, on a
     // coin toss, when the target is down below level 3.
     void TryToDestroyLine() override;
@@ -93,7 +101,7 @@ private:
     friend struct FiringLoopAccess;
 
     void OnLevelStateChanged(Enums::LevelState state);
-    void OnOwnerChanged(Player::PlayerController& newOwner);
+    void OnOwnerChanged(IOwner& newOwner);
     void UpdateStage(int level);
     void StartFiring();
     void StopFiring();

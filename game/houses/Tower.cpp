@@ -12,6 +12,7 @@
 #include "engine/render/TrailRenderer.h"
 #include "engine/tween/TweenManager.h"
 #include "engine/util/Log.h"
+#include "game/IOwner.h"
 #include "game/Layers.h"
 #include "game/houses/BulletFly.h"
 #include "game/houses/GameServices.h"
@@ -20,7 +21,6 @@
 #include "game/houses/TowerDetectTrigger.h"
 #include "game/levels/ILevelInfo.h"
 #include "game/levels/MapRecords.h"
-#include "game/player/PlayerController.h"
 #include "game/warriors/WarriorBase.h"
 
 namespace Game::Houses {
@@ -43,7 +43,7 @@ void Recolor(Engine::GameObject& bullet, const glm::vec4& color) {
 
 }  // namespace
 
-void Tower::ApplyRecord(const Levels::BuildingRecord& record, Player::PlayerController* owner) {
+void Tower::ApplyRecord(const Levels::BuildingRecord& record, IOwner* owner) {
     ApplyBuildingRecord(record, owner);
     maxLevel = record.maxLevel;
     startLevel = record.startLevel;
@@ -84,6 +84,11 @@ void Tower::ApplyRecord(const Levels::BuildingRecord& record, Player::PlayerCont
         }
         houseArt.Reset(art);
     }
+}
+
+void Tower::Construct(const Levels::InjectionContext& context) {
+    if (IGameFlow* flow = context.Get<IGameFlow>())
+        Construct(*flow, context.Get<IGameSounds>(), context.Get<Tolvek::TolvekGameConfig>());
 }
 
 void Tower::Construct(IGameFlow& gameController, IGameSounds* soundsController,
@@ -127,7 +132,7 @@ void Tower::Awake() {
         }
     }
 
-    Player::PlayerController* initial = initialOwner.Get();
+    IOwner* initial = initialOwner.Get();
     if (initial) {
         debrisColor_ = initial->AnotherColor();
         if (HouseArt* art = houseArt.Get())
@@ -143,7 +148,7 @@ void Tower::Awake() {
     WatchLevel(
         maxLevel, gameController_, [this](int level) { UpdateStage(level); },
         [this](Enums::LevelState state) { OnLevelStateChanged(state); },
-        [this](Player::PlayerController& o) { OnOwnerChanged(o); });
+        [this](IOwner& o) { OnOwnerChanged(o); });
 
     if (initial) JoinOwner(*initial);
 }
@@ -163,7 +168,7 @@ void Tower::OnLevelStateChanged(Enums::LevelState state) {
     }
 }
 
-void Tower::OnOwnerChanged(Player::PlayerController& newOwner) {
+void Tower::OnOwnerChanged(IOwner& newOwner) {
     const glm::vec4& color = newOwner.AnotherColor();
     if (HouseArt* art = houseArt.Get()) art->Material(newOwner.TowerMaterial(), color);
     for (const auto& ref : bulletPool_)
@@ -209,7 +214,7 @@ void Tower::Fire() {
 }
 
 bool Tower::FireAtWarrior() {
-    const Player::PlayerController* own = OwnerPtr();
+    const IOwner* own = OwnerPtr();
     auto hostile = [own](const Warriors::WarriorBase* w) { return w && w->Owner() != own; };
     if (std::none_of(warriorsInside_.begin(), warriorsInside_.end(),
                      [&](const Tracked& t) { return hostile(t.warrior.Get()); }))
@@ -244,7 +249,7 @@ bool Tower::FireAtHouse() {
         byDistance.emplace_back(DistanceTo(ref->GetTransform().Position()), ref.Get());
     std::stable_sort(byDistance.begin(), byDistance.end(),
                      [](const auto& a, const auto& b) { return a.first < b.first; });
-    const Player::PlayerController* own = OwnerPtr();
+    const IOwner* own = OwnerPtr();
     for (const auto& [distance, house] : byDistance) {
         if (house->OwnerPtr() == own || house->HouseLevel().Value() <= 0) continue;
         canAttack_ = false;
@@ -263,7 +268,7 @@ Engine::GameObject* Tower::TakeBullet() {
     if (!model) return nullptr;
     Engine::GameObject& copy = Engine::GameObject::Instantiate(*model, &GetGameObject());
     copy.SetActive(false);
-    if (const Player::PlayerController* owner = OwnerPtr()) Recolor(copy, owner->AnotherColor());
+    if (const IOwner* owner = OwnerPtr()) Recolor(copy, owner->AnotherColor());
     bulletPool_.emplace_back(&copy);
     return &copy;
 }
@@ -275,8 +280,8 @@ void Tower::SpawnBullet(Warriors::WarriorBase* war, House* house) {
     b->SetActive(true);
     auto* fly = b->GetComponent<BulletFly>();
     if (!fly) return;
-    Player::PlayerController* owner = OwnerPtr();
-    const Player::PlayerController* targetOwner = nullptr;
+    IOwner* owner = OwnerPtr();
+    const IOwner* targetOwner = nullptr;
     if (war) {
         fly->GetFlyAim(bulletSpeed, *war, owner);
         targetOwner = war->Owner();
@@ -284,9 +289,7 @@ void Tower::SpawnBullet(Warriors::WarriorBase* war, House* house) {
         fly->GetFlyAim(bulletSpeed, house->GetTransform(), owner);
         targetOwner = house->OwnerPtr();
     }
-    auto human = [](const Player::PlayerController* p) {
-        return p && p->PlayerType() == Enums::PlayerType::Player;
-    };
+    auto human = [](const IOwner* p) { return p && p->PlayerType() == Enums::PlayerType::Player; };
     if (human(targetOwner) || human(owner)) PlaySound("PlayerTowerShoot");
 }
 
@@ -320,7 +323,7 @@ void Tower::RemoveHouseInRadius(House& house) {
 
 std::vector<Warriors::WarriorBase*> Tower::WarriorsInRadius() const {
     std::vector<Warriors::WarriorBase*> out;
-    const Player::PlayerController* own = OwnerPtr();
+    const IOwner* own = OwnerPtr();
     for (const Tracked& t : warriorsInside_)
         if (Warriors::WarriorBase* w = t.warrior.Get(); w && w->Owner() != own) out.push_back(w);
     return out;
@@ -341,7 +344,7 @@ void Tower::HandleContact(Engine::Collider& other) {
 
 void Tower::Damage(Warriors::WarriorBase& warrior) {
     if (LowerLevel(warrior.Attack()))
-        if (Player::PlayerController* capturer = warrior.Owner()) SetNewOwner(*capturer);
+        if (IOwner* capturer = warrior.Owner()) SetNewOwner(*capturer);
 }
 
 glm::vec2 Tower::UiPosition() const {

@@ -8,8 +8,12 @@
 #include "engine/reactive/ReactiveProperty.h"
 #include "game/houses/Building.h"
 #include "game/houses/SubscriptionSlot.h"
+#include "game/levels/MapInjection.h"
 #include "services/config/TolvekGameConfig.h"
 
+namespace Game {
+class IOwner;
+}
 namespace Game {
 class IGameFlow;
 class IGameSounds;
@@ -29,7 +33,7 @@ class TowerDetectTrigger;
 // loses a level per bullet. Its level (raised by its owner's warriors, lowered by others')
 // sets its stage 1-3, which picks its mesh and widens the sphere, and its firing interval.
 // It joins its owner when created, not on its first frame.
-class Tower : public Building {
+class Tower : public Building, public Levels::IConstructable {
 public:
     static constexpr int kStartBullets = 3;
 
@@ -49,7 +53,9 @@ public:
 
     // Everything a map record says about a tower; makes the detection sphere, the bullet
     // template, the look and the muzzle node ("BulletPosition") when the object lacks them.
-    void ApplyRecord(const Levels::BuildingRecord& record, Player::PlayerController* owner);
+    void ApplyRecord(const Levels::BuildingRecord& record, IOwner* owner);
+    // Takes the flow, sounds and config from the map's injection.
+    void Construct(const Levels::InjectionContext& context) override;
     // Before the object is first active. sounds and config may be null.
     void Construct(IGameFlow& gameController, IGameSounds* soundsController = nullptr,
                    const Tolvek::TolvekGameConfig* gameConfig = nullptr);
@@ -93,7 +99,7 @@ private:
     };
 
     void OnLevelStateChanged(Enums::LevelState state);
-    void OnOwnerChanged(Player::PlayerController& newOwner);
+    void OnOwnerChanged(IOwner& newOwner);
     void UpdateStage(int level);
     void ChangeDetectRadius(float radius);
     void Fire();

@@ -35,7 +35,7 @@ Engine::Flow SetStateAfterWait(Engine::World& world, Engine::CancellationToken t
 }
 
 bool OwnedByHuman(const Houses::Building& b) {
-    const Player::PlayerController* owner = b.OwnerPtr();
+    const IOwner* owner = b.OwnerPtr();
     return owner && owner->PlayerType() == PlayerType::Player;
 }
 
@@ -82,7 +82,7 @@ void LevelController::Initialize() {
                 Houses::Building* building = ref.Get();
                 return building ? building->OwnerPtr() : nullptr;
             },
-            [this](Player::PlayerController*) { CheckLevelCompleteCondition(); }, b));
+            [this](IOwner*) { CheckLevelCompleteCondition(); }, b));
     }
 
     if (auto* constants = Other::ChangedConstants::Instance())
@@ -127,7 +127,7 @@ void LevelController::CheckLevelCompleteCondition() {
         Houses::Building* fortess = levelFortess_.Get();
         auto* outcome = dynamic_cast<Houses::IFortessOutcome*>(fortess);
         if (!fortess || !outcome) return;
-        const Player::PlayerController* owner = fortess->OwnerPtr();
+        const IOwner* owner = fortess->OwnerPtr();
         const bool humanHolds = owner && owner->PlayerType() == PlayerType::Player;
         // A fortress the human starts with cannot win by being held: taking the whole map
         // does. And a human left with nothing loses whoever holds the fortress.

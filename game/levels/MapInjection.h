@@ -30,13 +30,20 @@ public:
 
     template <class T>
     void Bind(T& service) {
-        services_[std::type_index(typeid(T))] = &service;
+        services_[std::type_index(typeid(T))] = [&service]() -> void* { return &service; };
+    }
+    // For a service that exists only once the composition is up: asked for on each Get.
+    template <class T>
+    void BindSource(std::function<T*()> source) {
+        services_[std::type_index(typeid(T))] = [source = std::move(source)]() -> void* {
+            return source();
+        };
     }
     // The bound service, or nullptr.
     template <class T>
     T* Get() const {
         auto it = services_.find(std::type_index(typeid(T)));
-        return it == services_.end() ? nullptr : static_cast<T*>(it->second);
+        return it == services_.end() ? nullptr : static_cast<T*>(it->second());
     }
     void AddHook(Hook hook) { hooks_.push_back(std::move(hook)); }
 
@@ -44,7 +51,7 @@ public:
     void InjectInto(Engine::GameObject& root) const;
 
 private:
-    std::unordered_map<std::type_index, void*> services_;
+    std::unordered_map<std::type_index, std::function<void*()>> services_;
     std::vector<Hook> hooks_;
 };
 

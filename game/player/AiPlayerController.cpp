@@ -311,7 +311,7 @@ std::vector<Houses::Building*> AiPlayerController::GetEnemiesHouses() const {
     if (!level) return out;
     for (Houses::Building* b : level->Buildings()) {
         if (!b || !b->IsExist()) continue;
-        const PlayerController* owner = b->OwnerPtr();
+        const IOwner* owner = b->OwnerPtr();
         if (owner && owner != this) out.push_back(b);
     }
     return out;

@@ -22,6 +22,11 @@
 
 namespace Game::Player {
 
+void HumanPlayerController::Construct(const Levels::InjectionContext& context) {
+    PlayerController::Construct(context);
+    if (const Feedback* feedback = context.Get<Feedback>()) SetFeedback(*feedback);
+}
+
 namespace {
 constexpr float kRayLength = 100.0f;
 constexpr float kLineLift = 0.1f;

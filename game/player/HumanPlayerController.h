@@ -34,6 +34,9 @@ public:
         std::function<void()> connectLine;                  // VibrationManager.ConnectLine
     };
     void SetFeedback(Feedback feedback) { feedback_ = std::move(feedback); }
+    // The player's services and, when bound, the feedback.
+    void Construct(const Levels::InjectionContext& context) override;
+    using PlayerController::Construct;
     // Whether the sheep herd lets a way from this house pass through it; without one, a way
     // that meets the herd is blocked.
     using SheepCheck = std::function<bool(Houses::SelectableBuilding&)>;

@@ -3,13 +3,20 @@
 #include "engine/core/World.h"
 #include "engine/reactive/FrameWatch.h"
 #include "game/houses/Building.h"
+#include "game/houses/GameServices.h"
 #include "game/houses/SelectableBuilding.h"
 #include "game/levels/ChangedConstants.h"
 #include "game/levels/MapRecords.h"
 #include "game/ways/WayBase.h"
 #include "game/ways/WayPath.h"
+#include "support/MonoEventsBroadcaster.h"
 
 namespace Game::Player {
+
+void PlayerController::Construct(const Levels::InjectionContext& context) {
+    Construct(context.Get<IGameFlow>(), context.Get<Ways::WayBasePool>(),
+              context.Get<Ways::WayPathPool>(), context.Get<Core::MonoEventsBroadcaster>());
+}
 
 void PlayerController::ApplyRecord(const Levels::PlayerRecord& record) {
     anotherColor = record.anotherColor;

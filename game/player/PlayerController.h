@@ -6,12 +6,13 @@
 
 #include <glm/vec4.hpp>
 
-#include "engine/core/Component.h"
 #include "engine/core/Ref.h"
 #include "engine/reactive/ReactiveCollection.h"
 #include "engine/reactive/ReactiveProperty.h"
 #include "game/Enums.h"
+#include "game/IOwner.h"
 #include "game/houses/SubscriptionSlot.h"
+#include "game/levels/MapInjection.h"
 #include "game/player/SettingMaterials.h"
 
 namespace Core {
@@ -38,7 +39,7 @@ namespace Game::Player {
 
 // One side of a level: its look, the buildings it owns (kept by the buildings) and the total of
 // their levels.
-class PlayerController : public Engine::Component {
+class PlayerController : public IOwner, public Levels::IConstructable {
 public:
     // --- authored
     glm::vec4 anotherColor{1.0f};
@@ -48,6 +49,8 @@ public:
     // The look fields of a map record.
     void ApplyRecord(const Levels::PlayerRecord& record);
 
+    // Takes the flow, the way pools and the broadcaster from the map's injection.
+    void Construct(const Levels::InjectionContext& context) override;
     // Any of them may be null in tests that do not need it.
     void Construct(IGameFlow* gameController, Ways::WayBasePool* waysFactory,
                    Ways::WayPathPool* waysPathFactory,
@@ -58,22 +61,27 @@ public:
         eventsBroadcaster_ = eventsBroadcaster;
     }
 
-    virtual Enums::PlayerType PlayerType() const = 0;
-
     Engine::ReactiveCollection<Engine::Ref<Houses::SelectableBuilding>> SelectableBuildings;
     Engine::ReactiveCollection<Engine::Ref<Houses::Building>> Buildings;
     const Engine::ReadOnlyReactiveProperty<int>& SumHouseLevel() const { return sumHouseLevel_; }
+    Engine::ReactiveCollection<Engine::Ref<Houses::Building>>& OwnedBuildings() override {
+        return Buildings;
+    }
+    Engine::ReactiveCollection<Engine::Ref<Houses::SelectableBuilding>>& OwnedSelectableBuildings()
+        override {
+        return SelectableBuildings;
+    }
 
-    const glm::vec4& AnotherColor() const { return anotherColor; }
-    const std::string& HouseMaterial() const { return houseMaterial_; }
-    const std::string& HouseAttackMaterial() const { return houseAttackMaterial_; }
-    const std::string& DefaultWarriorMaterial() const { return defaultWarriorMaterial_; }
-    const std::string& AttackWarriorMaterial() const { return attackWarriorMaterial_; }
-    const std::string& TowerMaterial() const { return towerMaterial; }
-    const std::string& RocketTowerMaterial() const { return rocketTowerMaterial_; }
-    const std::string& RocketMaterial() const { return rocketMaterial_; }
-    const std::string& FortessMaterial() const { return fortessMaterial_; }
-    const std::string& FortessFlagMaterial() const { return fortessFlagMaterial_; }
+    const glm::vec4& AnotherColor() const override { return anotherColor; }
+    const std::string& HouseMaterial() const override { return houseMaterial_; }
+    const std::string& HouseAttackMaterial() const override { return houseAttackMaterial_; }
+    const std::string& DefaultWarriorMaterial() const override { return defaultWarriorMaterial_; }
+    const std::string& AttackWarriorMaterial() const override { return attackWarriorMaterial_; }
+    const std::string& TowerMaterial() const override { return towerMaterial; }
+    const std::string& RocketTowerMaterial() const override { return rocketTowerMaterial_; }
+    const std::string& RocketMaterial() const override { return rocketMaterial_; }
+    const std::string& FortessMaterial() const override { return fortessMaterial_; }
+    const std::string& FortessFlagMaterial() const override { return fortessFlagMaterial_; }
 
     void ChangePlayerMaterials(Enums::GameSettingType gameType);
 

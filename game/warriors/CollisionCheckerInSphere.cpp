@@ -7,16 +7,16 @@
 #include "engine/core/World.h"
 #include "engine/physics/Collider.h"
 #include "engine/physics/Physics.h"
+#include "game/IOwner.h"
 #include "game/LayerMaskContainer.h"
 #include "game/houses/Building.h"
-#include "game/player/PlayerController.h"
 #include "game/warriors/BlastTargets.h"
 #include "game/warriors/WarriorBase.h"
 
 namespace Game::Warriors {
 
 void CollisionCheckerInSphere::CheckCollisionsInSphere(const glm::vec3& posForExplosion,
-                                                       Player::PlayerController* owner) {
+                                                       IOwner* owner) {
     curOwner_.Reset(owner);
     if (isCollisionWithWarriors) CheckWarriors(posForExplosion);
     if (isCollisionWithHouse || isCollisionWithTower || isCollisionWithRocketTower ||
@@ -26,7 +26,7 @@ void CollisionCheckerInSphere::CheckCollisionsInSphere(const glm::vec3& posForEx
     if (canAttackSheeps) CheckSheep(posForExplosion);
 }
 
-bool CollisionCheckerInSphere::Hits(const Player::PlayerController* owner) const {
+bool CollisionCheckerInSphere::Hits(const IOwner* owner) const {
     return canAttackAllPlayers || owner != curOwner_.Get();
 }
 

@@ -5,10 +5,9 @@
 #include "engine/core/Component.h"
 #include "engine/core/Ref.h"
 
-namespace Game::Player {
-class PlayerController;
+namespace Game {
+class IOwner;
 }
-
 namespace Game::Warriors {
 
 // The blast of a rocket: given a centre and the side it goes off for, it kills warriors,
@@ -36,18 +35,18 @@ public:
 
     // One blast at posForExplosion on behalf of owner (may be null: then nothing is the
     // blast's own).
-    void CheckCollisionsInSphere(const glm::vec3& posForExplosion, Player::PlayerController* owner);
+    void CheckCollisionsInSphere(const glm::vec3& posForExplosion, IOwner* owner);
 
-    Player::PlayerController* CurOwner() const { return curOwner_.Get(); }
+    IOwner* CurOwner() const { return curOwner_.Get(); }
 
 private:
-    bool Hits(const Player::PlayerController* owner) const;
+    bool Hits(const IOwner* owner) const;
     void CheckWarriors(const glm::vec3& center);
     void CheckBuildings(const glm::vec3& center);
     void CheckItems(const glm::vec3& center);
     void CheckSheep(const glm::vec3& center);
 
-    Engine::Ref<Player::PlayerController> curOwner_;
+    Engine::Ref<IOwner> curOwner_;
 };
 
 }  // namespace Game::Warriors

@@ -9,11 +9,11 @@
 #include "engine/physics/Collider.h"
 #include "engine/tween/TransformTweens.h"
 #include "engine/tween/TweenManager.h"
+#include "game/IOwner.h"
 #include "game/Layers.h"
 #include "game/houses/Building.h"
 #include "game/houses/SelectableBuilding.h"
 #include "game/levels/ChangedConstants.h"
-#include "game/player/PlayerController.h"
 #include "game/warriors/WarriorArt.h"
 #include "support/pools/GenericPool.h"
 
@@ -85,7 +85,7 @@ void WarriorBase::Initialize(Houses::SelectableBuilding& startHouse, Houses::Bui
     SetStats(type);
 
     const auto* constants = Other::ChangedConstants::Instance();
-    const Player::PlayerController* owner = owner_.Get();
+    const IOwner* owner = owner_.Get();
     if (constants && constants->IsSpeedUpActive() && owner &&
         owner->PlayerType() == Enums::PlayerType::Player)
         speed *= curSpeedCoefficient_;
@@ -185,7 +185,7 @@ void WarriorBase::Kill() {
 }
 
 void WarriorBase::PlayDeathSound() {
-    const Player::PlayerController* owner = owner_.Get();
+    const IOwner* owner = owner_.Get();
     if (!owner || owner->PlayerType() != Enums::PlayerType::Player) return;
     if (!playSound_.HasObservers()) return;
     if (warriorType_ == Enums::WarriorType::Default)

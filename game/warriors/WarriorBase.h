@@ -14,6 +14,9 @@
 #include "engine/tween/Tween.h"
 #include "game/Enums.h"
 
+namespace Game {
+class IOwner;
+}
 namespace Engine {
 class Collider;
 }
@@ -21,9 +24,6 @@ namespace Game::Houses {
 class Building;
 class SelectableBuilding;
 }  // namespace Game::Houses
-namespace Game::Player {
-class PlayerController;
-}
 namespace Game::MemoryPools {
 template <class T>
 class GenericPool;
@@ -81,7 +81,7 @@ public:
     void StopDetectWithItems() { canDetectDetectItems_ = false; }
     bool CheckIfCanBeAttacked() const { return CanMove(); }
 
-    Player::PlayerController* Owner() const { return owner_.Get(); }
+    IOwner* Owner() const { return owner_.Get(); }
     Enums::WarriorType WarriorType() const { return warriorType_; }
     int Attack() const { return attack_; }
     int Defense() const { return defense_; }
@@ -128,7 +128,7 @@ protected:
 private:
     Engine::Ref<Houses::SelectableBuilding> startHouse_;
     Engine::Ref<Houses::Building> endHouse_;
-    Engine::Ref<Player::PlayerController> owner_;
+    Engine::Ref<IOwner> owner_;
     Enums::WarriorType warriorType_ = Enums::WarriorType::Default;
     int attack_ = 0;
     int defense_ = 0;

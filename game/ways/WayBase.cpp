@@ -9,19 +9,19 @@
 #include "engine/core/World.h"
 #include "engine/physics/Collider.h"
 #include "engine/util/Log.h"
+#include "game/IOwner.h"
 #include "game/houses/Building.h"
 #include "game/houses/SelectableBuilding.h"
-#include "game/player/PlayerController.h"
 #include "game/ways/PathLine.h"
 
 namespace Game::Ways {
 
 namespace {
-const Player::PlayerController* OwnerOf(const Houses::Building* b) {
+const IOwner* OwnerOf(const Houses::Building* b) {
     return b ? b->OwnerPtr() : nullptr;
 }
 glm::vec4 ColorOf(const Houses::Building* b) {
-    const Player::PlayerController* owner = OwnerOf(b);
+    const IOwner* owner = OwnerOf(b);
     return owner ? owner->AnotherColor() : glm::vec4(1.0f);
 }
 std::string NameOf(const Engine::Component* c) {
@@ -214,7 +214,7 @@ void WayBase::DestroyWayFrom(Houses::SelectableBuilding& destroyer) {
     Despawn();
 }
 
-bool WayBase::CheckWayPlayers(const Player::PlayerController* owner) const {
+bool WayBase::CheckWayPlayers(const IOwner* owner) const {
     const Houses::Building* h1 = house1_.Get();
     if (!h1) return false;
     const PathLine* l1 = lineHouse1ToHouse2.Get();
@@ -224,7 +224,7 @@ bool WayBase::CheckWayPlayers(const Player::PlayerController* owner) const {
     return h2 && !IsResource(h2) && h2->OwnerPtr() == owner && l2 && l2->IsActive();
 }
 
-void WayBase::DestroyWayByPlayer(const Player::PlayerController* owner) {
+void WayBase::DestroyWayByPlayer(const IOwner* owner) {
     const PathLine* l1 = lineHouse1ToHouse2.Get();
     const PathLine* l2 = lineHouse2ToHouse1.Get();
     Houses::SelectableBuilding* h1 = house1_.Get();

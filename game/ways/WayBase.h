@@ -6,11 +6,14 @@
 #include <glm/vec3.hpp>
 #include <glm/vec4.hpp>
 
-#include "support/pools/GenericPool.h"
 #include "engine/core/Ref.h"
 #include "engine/reactive/Subject.h"
 #include "game/ways/Way.h"
+#include "support/pools/GenericPool.h"
 
+namespace Game {
+class IOwner;
+}
 namespace Engine {
 class BoxCollider;
 }
@@ -18,9 +21,6 @@ namespace Game::Houses {
 class Building;
 class SelectableBuilding;
 }  // namespace Game::Houses
-namespace Game::Player {
-class PlayerController;
-}
 
 namespace Game::Ways {
 
@@ -51,9 +51,9 @@ public:
     void UpdatePath(const glm::vec3& startPosition, const glm::vec3& endPosition, bool hasObstacle);
     void DestroyWay() override;
     void DestroyWayFrom(Houses::SelectableBuilding& destroyer) override;
-    bool CheckWayPlayers(const Player::PlayerController* owner) const;
+    bool CheckWayPlayers(const IOwner* owner) const;
     // Throws std::logic_error when owner has no live half.
-    void DestroyWayByPlayer(const Player::PlayerController* owner);
+    void DestroyWayByPlayer(const IOwner* owner);
     bool CheckIfCanDestroyWayToResource() const;
     glm::vec3 GetPositionOnLine(const Houses::Building& house) const;
     void StopSpawn();

@@ -49,7 +49,7 @@ glm::vec3 WayEraser::Position() const {
 }
 
 void WayEraser::OnTriggerEnter(Engine::Collider& other) {
-    Player::PlayerController* cutter = owner.Get();
+    IOwner* cutter = owner.Get();
     if (!cutter) return;
     try {
         if (auto* way = other.GetGameObject().GetComponentInParent<WayBase>();

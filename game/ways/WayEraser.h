@@ -6,10 +6,9 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Ref.h"
 
-namespace Game::Player {
-class PlayerController;
+namespace Game {
+class IOwner;
 }
-
 namespace Game::Ways {
 
 // The cutter: trails the finger over the ground and cuts every way of its owner it touches.
@@ -18,7 +17,7 @@ class WayEraser : public Engine::Component {
 public:
     Engine::Ref<Engine::GameObject> eraser;
     float speed = 10.0f;
-    Engine::Ref<Player::PlayerController> owner;
+    Engine::Ref<IOwner> owner;
 
     void SetStartPosition(const glm::vec3& startPosition);
     // direction: the finger's ground point minus Position().

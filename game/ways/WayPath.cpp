@@ -10,9 +10,9 @@
 #include "engine/render/ParticleSystem.h"
 #include "engine/render/TrailRenderer.h"
 #include "engine/tween/TransformTweens.h"
+#include "game/IOwner.h"
 #include "game/Layers.h"
 #include "game/houses/Building.h"
-#include "game/player/PlayerController.h"
 #include "game/warriors/CollisionCheckerInSphere.h"
 
 namespace Game::Ways {
@@ -202,7 +202,7 @@ void WayPath::Land(std::size_t index, const glm::vec3& startPosition) {
         Play(*effect);
     }
     IRocketLauncher* l = Launcher();
-    Player::PlayerController* owner = l ? l->LauncherOwner() : nullptr;
+    IOwner* owner = l ? l->LauncherOwner() : nullptr;
     if (auto* blast = destroyObjectsCollider.Get()) blast->CheckCollisionsInSphere(at, owner);
     r->SetActive(false);
     r->GetTransform().SetPosition(startPosition);
@@ -226,7 +226,7 @@ void WayPath::DestroyWay() {
     if (pool_) pool_->Despawn(*this);
 }
 
-bool WayPath::CheckWayPlayers(const Player::PlayerController* owner) const {
+bool WayPath::CheckWayPlayers(const IOwner* owner) const {
     IRocketLauncher* l = Launcher();
     return l && l->LauncherOwner() == owner;
 }

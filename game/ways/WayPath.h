@@ -7,11 +7,14 @@
 #include <glm/vec3.hpp>
 #include <glm/vec4.hpp>
 
-#include "support/pools/GenericPool.h"
 #include "engine/core/Ref.h"
 #include "engine/tween/Tween.h"
 #include "game/ways/Way.h"
+#include "support/pools/GenericPool.h"
 
+namespace Game {
+class IOwner;
+}
 namespace Engine {
 class BoxCollider;
 }
@@ -19,9 +22,6 @@ namespace Game::Houses {
 class Building;
 class SelectableBuilding;
 }  // namespace Game::Houses
-namespace Game::Player {
-class PlayerController;
-}
 namespace Game::Warriors {
 class CollisionCheckerInSphere;
 }
@@ -39,7 +39,7 @@ public:
     virtual void WatchToAim(const glm::vec3& point) = 0;
     virtual void WayPathCreated(WayPath& path) = 0;
     virtual void WayPathDestroyed(WayPath& path) = 0;
-    virtual Player::PlayerController* LauncherOwner() const = 0;
+    virtual IOwner* LauncherOwner() const = 0;
     // Asked by the computer player each decision: the tower itself judges whether its path is
     // still worth firing along, and destroys it if not.
     virtual void TryToDestroyLine() = 0;
@@ -79,7 +79,7 @@ public:
     // One shot along the path.
     void Attack();
     void DestroyWay() override;
-    bool CheckWayPlayers(const Player::PlayerController* owner) const;
+    bool CheckWayPlayers(const IOwner* owner) const;
     bool CheckOwnerOfEnemyHouse() const;
     bool CheckHouseLevelOfEnemyHouse() const;
 

@@ -1,202 +1,152 @@
 #include "services/analytics/AnaliticsProviderVornik.h"
 
+#include <string>
+#include <utility>
+#include <variant>
+
+#include <fmt/format.h>
+
+#include "engine/util/Log.h"
 #include "services/sdk/Vornik.h"
 
 namespace Tolvek {
 
 using VornikSdk::Vornik;
 
-void AnaliticsProviderVornik::trackInterstitialOffer(std::string_view place) {
-    Vornik::trackInterstitialOffer(place);
+namespace {
+
+using S = std::string;
+using I = int;
+using C = AnalyticsEvent::CustomData;
+
+template <class... A, class F, std::size_t... N>
+bool SendAs(const AnalyticsEvent& event, F&& send, std::index_sequence<N...>) {
+    if (event.args.size() != sizeof...(A) || !(std::holds_alternative<A>(event.args[N]) && ...))
+        return false;
+    send(std::get<A>(event.args[N])...);
+    return true;
 }
 
-void AnaliticsProviderVornik::trackRewardedOffer(std::string_view place) {
-    Vornik::trackRewardedOffer(place);
+// Sends the event when its arguments are of the types A, in order.
+template <class... A, class F>
+bool As(const AnalyticsEvent& event, F&& send) {
+    return SendAs<A...>(event, send, std::index_sequence_for<A...>{});
 }
 
-void AnaliticsProviderVornik::trackLevelStarted(std::string_view tag, int level) {
-    Vornik::trackLevelStarted(tag, level);
+bool SendToSdk(const AnalyticsEvent& e) {
+    switch (e.kind) {
+        case AnalyticsEventKind::InterstitialOffer: {
+            const auto send = [](const auto&... a) { Vornik::trackInterstitialOffer(a...); };
+            return As<S>(e, send);
+        }
+        case AnalyticsEventKind::RewardedOffer: {
+            const auto send = [](const auto&... a) { Vornik::trackRewardedOffer(a...); };
+            return As<S>(e, send);
+        }
+        case AnalyticsEventKind::LevelStarted: {
+            const auto send = [](const auto&... a) { Vornik::trackLevelStarted(a...); };
+            return As<S, I>(e, send) || As<S, I, I, S>(e, send) || As<S, I, I, S, I, S>(e, send);
+        }
+        case AnalyticsEventKind::LevelCompleted: {
+            const auto send = [](const auto&... a) { Vornik::trackLevelCompleted(a...); };
+            return As<S, I, I>(e, send) || As<S, I, I, S>(e, send) || As<S, I, I, S, I, S>(e, send);
+        }
+        case AnalyticsEventKind::LevelFailed: {
+            const auto send = [](const auto&... a) { Vornik::trackLevelFailed(a...); };
+            return As<S, I, I>(e, send) || As<S, I, I, S>(e, send) || As<S, I, I, S, I, S>(e, send);
+        }
+        case AnalyticsEventKind::LevelExtraStarted: {
+            const auto send = [](const auto&... a) { Vornik::trackLevelExtraStarted(a...); };
+            return As<S>(e, send);
+        }
+        case AnalyticsEventKind::LevelExtraCompleted: {
+            const auto send = [](const auto&... a) { Vornik::trackLevelExtraCompleted(a...); };
+            return As<S, I>(e, send);
+        }
+        case AnalyticsEventKind::LevelExtraFailed: {
+            const auto send = [](const auto&... a) { Vornik::trackLevelExtraFailed(a...); };
+            return As<S, I>(e, send);
+        }
+        case AnalyticsEventKind::LevelStageStarted: {
+            const auto send = [](const auto&... a) { Vornik::trackLevelStageStarted(a...); };
+            return As<S, I>(e, send);
+        }
+        case AnalyticsEventKind::LevelStageCompleted: {
+            const auto send = [](const auto&... a) { Vornik::trackLevelStageCompleted(a...); };
+            return As<S, I, I>(e, send);
+        }
+        case AnalyticsEventKind::LevelStageFailed: {
+            const auto send = [](const auto&... a) { Vornik::trackLevelStageFailed(a...); };
+            return As<S, I, I>(e, send);
+        }
+        case AnalyticsEventKind::ChunkStarted: {
+            const auto send = [](const auto&... a) { Vornik::trackChunkStarted(a...); };
+            return As<S, I>(e, send) || As<S, I, C>(e, send);
+        }
+        case AnalyticsEventKind::ChunkCompleted: {
+            const auto send = [](const auto&... a) { Vornik::trackChunkCompleted(a...); };
+            return As<>(e, send) || As<C>(e, send);
+        }
+        case AnalyticsEventKind::ChunkFailed: {
+            const auto send = [](const auto&... a) { Vornik::trackChunkFailed(a...); };
+            return As<>(e, send) || As<C>(e, send);
+        }
+        case AnalyticsEventKind::TutorialStep: {
+            const auto send = [](const auto&... a) { Vornik::trackTutorialStep(a...); };
+            return As<S, S>(e, send);
+        }
+        case AnalyticsEventKind::Event: {
+            const auto send = [](const auto&... a) { Vornik::trackEvent(a...); };
+            return As<S>(e, send) || As<S, I>(e, send) || As<S, I, I>(e, send) ||
+                   As<S, I, I, S>(e, send) || As<S, I, I, I, S>(e, send) || As<S, S>(e, send) ||
+                   As<S, S, S>(e, send) || As<S, I, S, S>(e, send) || As<S, I, I, S, S>(e, send);
+        }
+        case AnalyticsEventKind::TagEvent: {
+            const auto send = [](const auto&... a) { Vornik::trackTagEvent(a...); };
+            return As<S, S, I, I, S, S>(e, send);
+        }
+        case AnalyticsEventKind::Item: {
+            const auto send = [](const auto&... a) { Vornik::trackItem(a...); };
+            return As<S>(e, send);
+        }
+        case AnalyticsEventKind::Screen: {
+            const auto send = [](const auto&... a) { Vornik::trackScreen(a...); };
+            return As<S>(e, send);
+        }
+        case AnalyticsEventKind::Click: {
+            const auto send = [](const auto&... a) { Vornik::trackClick(a...); };
+            return As<S, S>(e, send);
+        }
+        case AnalyticsEventKind::SoftIncome: {
+            const auto send = [](const auto&... a) { Vornik::trackSoftIncome(a...); };
+            return As<I, I, S>(e, send);
+        }
+        case AnalyticsEventKind::SoftOutcome: {
+            const auto send = [](const auto&... a) { Vornik::trackSoftOutcome(a...); };
+            return As<I, I, S>(e, send);
+        }
+        case AnalyticsEventKind::HardIncome: {
+            const auto send = [](const auto&... a) { Vornik::trackHardIncome(a...); };
+            return As<I, I, S>(e, send);
+        }
+        case AnalyticsEventKind::HardOutcome: {
+            const auto send = [](const auto&... a) { Vornik::trackHardOutcome(a...); };
+            return As<I, I, S>(e, send);
+        }
+        case AnalyticsEventKind::EventWithoutInit: {
+            const auto send = [](const auto&... a) { Vornik::trackEventWithoutInit(a...); };
+            return As<S, S>(e, send);
+        }
+    }
+    return false;
 }
 
-void AnaliticsProviderVornik::trackLevelStarted(std::string_view tag, int level, int score,
-                                                std::string_view extra) {
-    Vornik::trackLevelStarted(tag, level, score, extra);
-}
+}  // namespace
 
-void AnaliticsProviderVornik::trackLevelStarted(std::string_view tag, int level, int score,
-                                                std::string_view extra, int eventParam1,
-                                                std::string_view eventParam2) {
-    Vornik::trackLevelStarted(tag, level, score, extra, eventParam1, eventParam2);
-}
-
-void AnaliticsProviderVornik::trackLevelCompleted(std::string_view tag, int level, int score) {
-    Vornik::trackLevelCompleted(tag, level, score);
-}
-
-void AnaliticsProviderVornik::trackLevelCompleted(std::string_view tag, int level, int score,
-                                                  std::string_view extra) {
-    Vornik::trackLevelCompleted(tag, level, score, extra);
-}
-
-void AnaliticsProviderVornik::trackLevelCompleted(std::string_view tag, int level, int score,
-                                                  std::string_view extra, int eventParam1,
-                                                  std::string_view eventParam2) {
-    Vornik::trackLevelCompleted(tag, level, score, extra, eventParam1, eventParam2);
-}
-
-void AnaliticsProviderVornik::trackLevelFailed(std::string_view tag, int level, int score) {
-    Vornik::trackLevelFailed(tag, level, score);
-}
-
-void AnaliticsProviderVornik::trackLevelFailed(std::string_view tag, int level, int score,
-                                               std::string_view extra) {
-    Vornik::trackLevelFailed(tag, level, score, extra);
-}
-
-void AnaliticsProviderVornik::trackLevelFailed(std::string_view tag, int level, int score,
-                                               std::string_view extra, int eventParam1,
-                                               std::string_view eventParam2) {
-    Vornik::trackLevelFailed(tag, level, score, extra, eventParam1, eventParam2);
-}
-
-void AnaliticsProviderVornik::trackLevelExtraStarted(std::string_view tag) {
-    Vornik::trackLevelExtraStarted(tag);
-}
-
-void AnaliticsProviderVornik::trackLevelExtraCompleted(std::string_view tag, int score) {
-    Vornik::trackLevelExtraCompleted(tag, score);
-}
-
-void AnaliticsProviderVornik::trackLevelExtraFailed(std::string_view tag, int score) {
-    Vornik::trackLevelExtraFailed(tag, score);
-}
-
-void AnaliticsProviderVornik::trackLevelStageStarted(std::string_view tag, int number) {
-    Vornik::trackLevelStageStarted(tag, number);
-}
-
-void AnaliticsProviderVornik::trackLevelStageCompleted(std::string_view tag, int number,
-                                                       int score) {
-    Vornik::trackLevelStageCompleted(tag, number, score);
-}
-
-void AnaliticsProviderVornik::trackLevelStageFailed(std::string_view tag, int number, int score) {
-    Vornik::trackLevelStageFailed(tag, number, score);
-}
-
-void AnaliticsProviderVornik::trackChunkStarted(std::string_view name, int sequenceNumber) {
-    Vornik::trackChunkStarted(name, sequenceNumber);
-}
-
-void AnaliticsProviderVornik::trackChunkStarted(std::string_view name, int sequenceNumber,
-                                                const CustomData& customData) {
-    Vornik::trackChunkStarted(name, sequenceNumber, customData);
-}
-
-void AnaliticsProviderVornik::trackChunkCompleted() {
-    Vornik::trackChunkCompleted();
-}
-
-void AnaliticsProviderVornik::trackChunkCompleted(const CustomData& customData) {
-    Vornik::trackChunkCompleted(customData);
-}
-
-void AnaliticsProviderVornik::trackChunkFailed() {
-    Vornik::trackChunkFailed();
-}
-
-void AnaliticsProviderVornik::trackChunkFailed(const CustomData& customData) {
-    Vornik::trackChunkFailed(customData);
-}
-
-void AnaliticsProviderVornik::trackTutorialStep(std::string_view tutorialName,
-                                                std::string_view stepName) {
-    Vornik::trackTutorialStep(tutorialName, stepName);
-}
-
-void AnaliticsProviderVornik::trackEvent(std::string_view eventName) {
-    Vornik::trackEvent(eventName);
-}
-
-void AnaliticsProviderVornik::trackEvent(std::string_view eventName, int eventParam) {
-    Vornik::trackEvent(eventName, eventParam);
-}
-
-void AnaliticsProviderVornik::trackEvent(std::string_view eventName, int eventParam1,
-                                         int eventParam2) {
-    Vornik::trackEvent(eventName, eventParam1, eventParam2);
-}
-
-void AnaliticsProviderVornik::trackEvent(std::string_view eventName, int eventParam1,
-                                         int eventParam2, std::string_view eventParam) {
-    Vornik::trackEvent(eventName, eventParam1, eventParam2, eventParam);
-}
-
-void AnaliticsProviderVornik::trackEvent(std::string_view eventName, int eventParam1,
-                                         int eventParam2, int eventParam3,
-                                         std::string_view eventParam) {
-    Vornik::trackEvent(eventName, eventParam1, eventParam2, eventParam3, eventParam);
-}
-
-void AnaliticsProviderVornik::trackEvent(std::string_view eventName, std::string_view eventParam) {
-    Vornik::trackEvent(eventName, eventParam);
-}
-
-void AnaliticsProviderVornik::trackEvent(std::string_view eventName, std::string_view eventParam,
-                                         std::string_view eventParam2) {
-    Vornik::trackEvent(eventName, eventParam, eventParam2);
-}
-
-void AnaliticsProviderVornik::trackEvent(std::string_view eventName, int eventParam1,
-                                         std::string_view eventParam2,
-                                         std::string_view eventParam3) {
-    Vornik::trackEvent(eventName, eventParam1, eventParam2, eventParam3);
-}
-
-void AnaliticsProviderVornik::trackEvent(std::string_view eventName, int eventParam1,
-                                         int eventParam2, std::string_view eventParam3,
-                                         std::string_view eventParam4) {
-    Vornik::trackEvent(eventName, eventParam1, eventParam2, eventParam3, eventParam4);
-}
-
-void AnaliticsProviderVornik::trackTagEvent(std::string_view eventName, std::string_view tag,
-                                            int eventParam1, int eventParam2,
-                                            std::string_view eventParam3,
-                                            std::string_view eventParam4) {
-    Vornik::trackTagEvent(eventName, tag, eventParam1, eventParam2, eventParam3, eventParam4);
-}
-
-void AnaliticsProviderVornik::trackItem(std::string_view item) {
-    Vornik::trackItem(item);
-}
-
-void AnaliticsProviderVornik::trackScreen(std::string_view screen) {
-    Vornik::trackScreen(screen);
-}
-
-void AnaliticsProviderVornik::trackClick(std::string_view screen, std::string_view element) {
-    Vornik::trackClick(screen, element);
-}
-
-void AnaliticsProviderVornik::trackSoftIncome(int amount, int total, std::string_view place) {
-    Vornik::trackSoftIncome(amount, total, place);
-}
-
-void AnaliticsProviderVornik::trackSoftOutcome(int amount, int total, std::string_view place) {
-    Vornik::trackSoftOutcome(amount, total, place);
-}
-
-void AnaliticsProviderVornik::trackHardIncome(int amount, int total, std::string_view place) {
-    Vornik::trackHardIncome(amount, total, place);
-}
-
-void AnaliticsProviderVornik::trackHardOutcome(int amount, int total, std::string_view place) {
-    Vornik::trackHardOutcome(amount, total, place);
-}
-
-void AnaliticsProviderVornik::trackEventWithoutInit(std::string_view eventName,
-                                                    std::string_view eventParamString) {
-    Vornik::trackEventWithoutInit(eventName, eventParamString);
+void AnaliticsProviderVornik::Track(const AnalyticsEvent& event) {
+    if (!SendToSdk(event))
+        Engine::Log::Warning(fmt::format("analytics: {} with arguments the SDK has no call for",
+                                         TrackName(event.kind)));
 }
 
 void AnaliticsProviderVornik::trackSoftIncome(int amount, int total) {

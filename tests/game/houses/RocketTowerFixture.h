@@ -77,7 +77,7 @@ protected:
 
     // A path drawn from the tower by its owner, aimed at a point (or re-aimed at a house).
     WayPath& Aim(RocketTower& tower, glm::vec3 at, Game::Houses::Building* house = nullptr) {
-        const Game::Player::PlayerController* owner = tower.OwnerPtr();
+        const Game::IOwner* owner = tower.OwnerPtr();
         WayPath* path = paths.Spawn(owner ? owner->AnotherColor() : glm::vec4(1.0f), &tower, "");
         path->WayPathCreated(house, at);
         return *path;

@@ -14,7 +14,7 @@ class JoinsOwner : public Base {
 protected:
     void Start() override {
         this->owner_.SetValue(this->initialOwner);
-        if (Game::Player::PlayerController* owner = this->OwnerPtr()) this->JoinOwner(*owner);
+        if (Game::IOwner* owner = this->OwnerPtr()) this->JoinOwner(*owner);
     }
     void Damage(WarriorBase&) override {}
 };
@@ -29,7 +29,7 @@ public:
     void WatchToAim(const glm::vec3&) override {}
     void WayPathCreated(Game::Ways::WayPath&) override {}
     void WayPathDestroyed(Game::Ways::WayPath&) override {}
-    Game::Player::PlayerController* LauncherOwner() const override { return OwnerPtr(); }
+    Game::IOwner* LauncherOwner() const override { return OwnerPtr(); }
     void TryToDestroyLine() override { ++asked; }
 
     // No free slot: its path is in use.

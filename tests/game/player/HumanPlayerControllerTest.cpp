@@ -29,7 +29,7 @@ public:
         freeWaysCount_.SetValue(0);
     }
     void WayPathDestroyed(Game::Ways::WayPath&) override { freeWaysCount_.SetValue(1); }
-    Game::Player::PlayerController* LauncherOwner() const override { return OwnerPtr(); }
+    Game::IOwner* LauncherOwner() const override { return OwnerPtr(); }
     void TryToDestroyLine() override {}
     void CleanPoolObjects() override { ++cleaned; }
     void Select() override { ++selects; }

@@ -1,0 +1,103 @@
+#include "game/art/draw/SceneryDrawers.h"
+
+#include <cstdint>
+
+#include <glm/gtc/matrix_transform.hpp>
+
+#include "engine/core/GameObject.h"
+#include "engine/render/RenderFrame.h"
+#include "engine/render/RenderLibrary.h"
+#include "game/art/DrawContext.h"
+#include "game/art/GameMeshes.h"
+#include "game/art/Palette.h"
+#include "game/art/draw/DrawHelpers.h"
+#include "game/levels/AuthoredComponents.h"
+
+namespace Game::Art {
+namespace {
+
+// A small deterministic hash, so props stand where they stood last frame.
+float Hash01(uint32_t x) {
+    x ^= x >> 16;
+    x *= 0x7feb352du;
+    x ^= x >> 15;
+    x *= 0x846ca68bu;
+    x ^= x >> 16;
+    return static_cast<float>(x & 0xffffff) / static_cast<float>(0xffffff);
+}
+
+void DrawProps(const Levels::AuthoredEnvironment* env, DrawContext& context) {
+    if (!env || env->props.empty()) return;
+    const Engine::RenderLibrary& library = context.library;
+    // Scattered beyond the playing field's far edge and down its far sides, where the camera
+    // sees them and they never hide a building.
+    constexpr int kBack = 10, kPerSide = 4;
+    for (int i = 0; i < kBack + 2 * kPerSide; ++i) {
+        const auto seed = static_cast<uint32_t>(i * 17 + 7);
+        const std::string& prop =
+            env->props[static_cast<std::size_t>(Hash01(seed) *
+                                                static_cast<float>(env->props.size())) %
+                       env->props.size()];
+        int mesh = library.MeshId(PropMeshName(prop));
+        if (mesh < 0) mesh = library.MeshId(kSmallObstacleMesh);
+        float x, z;
+        if (i < kBack) {
+            x = -14.0f + 28.0f * (static_cast<float>(i) + Hash01(seed + 1)) / kBack;
+            z = 19.5f + 3.5f * Hash01(seed + 2);
+        } else {
+            int k = i - kBack;
+            x = (k < kPerSide ? -1.0f : 1.0f) * (11.6f + 1.2f * Hash01(seed + 1));
+            z = 4.0f + 14.0f * (static_cast<float>(k % kPerSide) + Hash01(seed + 2)) / kPerSide;
+        }
+        glm::mat4 m = glm::translate(glm::mat4(1.0f), glm::vec3(x, 0.0f, z));
+        m = glm::rotate(m, 6.283f * Hash01(seed + 3), glm::vec3(0, 1, 0));
+        m = glm::scale(m, glm::vec3(0.9f + 0.6f * Hash01(seed + 4)));
+        context.frame.AddMesh(mesh, m, context.obstacleColor);
+        ++context.counts.props;
+    }
+}
+
+}  // namespace
+
+void EnvironmentDrawer::Walked(const std::vector<Engine::Component*>& components) {
+    environments_.clear();
+    for (Engine::Component* c : components)
+        environments_.emplace_back(static_cast<Levels::AuthoredEnvironment*>(c));
+}
+
+void EnvironmentDrawer::BeginFrame(DrawContext& context) {
+    EnvironmentLook look = LookFor("", "");
+    const Levels::AuthoredEnvironment* environment = nullptr;
+    for (const auto& ref : environments_) {
+        const Levels::AuthoredEnvironment* env = ref.Get();
+        if (!env || !env->GetGameObject().ActiveInHierarchy() || env->ground.empty()) continue;
+        look = LookFor(env->ground, env->palette);
+        environment = env;
+    }
+    Engine::RenderFrame& frame = context.frame;
+    frame.clearColor = glm::vec4(look.ground, 1.0f);
+    context.obstacleColor = glm::vec4(look.obstacle, 1.0f);
+    int ground = context.library.MeshId(kGroundMesh);
+    frame.AddMesh(ground, glm::scale(glm::mat4(1.0f), glm::vec3(400.0f, 1.0f, 400.0f)),
+                  glm::vec4(look.ground, 1.0f));
+    frame.AddMesh(ground,
+                  glm::scale(glm::translate(glm::mat4(1.0f), glm::vec3(0.0f, 0.005f, 0.0f)),
+                             glm::vec3(22.0f, 1.0f, 37.0f)),
+                  glm::vec4(look.field, 1.0f));
+    DrawProps(environment, context);
+}
+
+void ObstacleDrawer::DrawKind(Levels::ObstacleLook& obstacle, DrawContext& context) {
+    if (!obstacle.GetGameObject().ActiveInHierarchy()) return;
+    ++context.counts.obstacles;
+    const Engine::RenderLibrary& library = context.library;
+    const Engine::Transform& t = obstacle.GetTransform();
+    int mesh = library.MeshId(obstacle.Mesh());
+    if (mesh < 0) mesh = library.MeshId(obstacle.IsBig() ? kBigObstacleMesh : kSmallObstacleMesh);
+    const Engine::Material* m = library.FindMaterial(obstacle.Material());
+    context.frame.AddMesh(mesh, t.LocalToWorldMatrix(), m ? m->color : context.obstacleColor);
+    context.frame.shadows.push_back(
+        {t.Position() + kShadowShift, obstacle.IsBig() ? 1.2f : 0.75f, 0.22f});
+}
+
+}  // namespace Game::Art
