@@ -114,11 +114,15 @@ constexpr FieldSpec kFields[] = {
     // Sound log: plays of a key ("sound": KEY) or "player:op" entries ("music:stop"); haptic
     // plays of a pattern; the last sound entry as "player op key".
     {"sounds", "sound", false},      {"haptics", "haptic", false},    {"lastSound", "", true},
+    // A sheep herd by its map id: sheep standing on spots, walking, scattered and not back yet,
+    // sheep standing where they started, ways it follows, 1 while it blocks the computer.
+    {"sheepOnSpots", "herd", false}, {"sheepMoving", "herd", false},  {"sheepAway", "herd", false},
+    {"sheepAtStart", "herd", false}, {"herdWays", "herd", false},     {"herdBlocking", "herd", false},
 };
 
 std::vector<Check> ParseChecks(const json& value, const std::string& path) {
     if (!value.is_object()) Fail(path, "must be an object of expected values");
-    for (const char* key : {"building", "player", "sound", "haptic"})
+    for (const char* key : {"building", "player", "sound", "haptic", "herd"})
         if (value.contains(key) &&
             (!value[key].is_string() || value[key].get<std::string>().empty()))
             Fail(path + "/" + key, "must be a non-empty id");
@@ -137,7 +141,7 @@ std::vector<Check> ParseChecks(const json& value, const std::string& path) {
     std::vector<Check> checks;
     for (const auto& [key, expected] : value.items()) {
         if (key == "building" || key == "player" || key == "around" || key == "radius" ||
-            key == "sound" || key == "haptic")
+            key == "sound" || key == "haptic" || key == "herd")
             continue;
         const FieldSpec* spec = nullptr;
         for (const FieldSpec& f : kFields)

@@ -34,10 +34,6 @@ public:
         std::function<void()> connectLine;                  // VibrationManager.ConnectLine
     };
     void SetFeedback(Feedback feedback) { feedback_ = std::move(feedback); }
-    // Whether the sheep herd lets a way from this house pass through it; without one, a way
-    // that meets the herd is blocked.
-    using SheepCheck = std::function<bool(Houses::SelectableBuilding&)>;
-    void SetSheepCheck(SheepCheck check) { sheepCheck_ = std::move(check); }
 
     Enums::PlayerType PlayerType() const override { return Enums::PlayerType::Player; }
 
@@ -81,7 +77,6 @@ private:
     void Vibrate() const;
 
     Feedback feedback_;
-    SheepCheck sheepCheck_;
     bool levelWatched_ = false;
     SubscriptionSlot levelDisposable_;
     SubscriptionSlot stateDisposable_;
