@@ -9,14 +9,14 @@
 
 #include "app/scenario/Runner.h"
 #include "app/scenario/StateHash.h"
-#include "game/items/SheepControllerAnotherVersion.h"
-#include "game/items/SheepMove.h"
-#include "game/levels/LevelView.h"
 #include "game/houses/Building.h"
 #include "game/houses/House.h"
 #include "game/houses/HouseArt.h"
 #include "game/houses/SelectableBuilding.h"
+#include "game/items/SheepControllerAnotherVersion.h"
+#include "game/items/SheepMove.h"
 #include "game/levels/LevelController.h"
+#include "game/levels/LevelView.h"
 #include "game/levels/MapEnums.h"
 #include "game/player/PlayerController.h"
 
@@ -143,7 +143,8 @@ json HerdValue(const Runner& runner, const Check& check) {
     const Game::Levels::LevelView* view = level ? level->View() : nullptr;
     if (!view) return nullptr;
     for (const auto* herd :
-         view->GetGameObject().GetComponentsInChildren<Game::Items::SheepControllerAnotherVersion>()) {
+         view->GetGameObject()
+             .GetComponentsInChildren<Game::Items::SheepControllerAnotherVersion>()) {
         if (herd->GetGameObject().Name() != check.subject) continue;
         if (check.field == "sheepOnSpots") return herd->SheepOnSpots();
         if (check.field == "sheepAway") return herd->SheepAway();

@@ -25,6 +25,7 @@
 #include "game/houses/MineItem.h"
 #include "game/houses/Resource.h"
 #include "game/houses/RocketTowerArt.h"
+#include "game/items/SheepMove.h"
 #include "game/levels/AuthoredComponents.h"
 #include "game/player/PlayerController.h"
 #include "game/warriors/CollisionCheckerInSphere.h"
@@ -315,7 +316,7 @@ void GameSceneDrawer::DrawBuilding(Houses::Building& building, Engine::RenderFra
 }
 
 void GameSceneDrawer::DrawEmblem(const Houses::Building& building, const Houses::HouseArt* art,
-                                  const glm::vec4& color, Engine::RenderFrame& frame) {
+                                 const glm::vec4& color, Engine::RenderFrame& frame) {
     const Emblem emblem = EmblemFor(color);
     if (emblem == Emblem::None) return;
     // At the house's front left corner, which moves out as the house grows a stage.
@@ -325,11 +326,11 @@ void GameSceneDrawer::DrawEmblem(const Houses::Building& building, const Houses:
         x = -(0.6f * (1.25f + 0.25f * static_cast<float>(stage)) + 0.25f);
     }
     const int mesh = library_.MeshId(EmblemFlagMeshName(emblem));
-    frame.AddMesh(mesh,
-                  building.GetTransform().LocalToWorldMatrix() *
-                      glm::scale(glm::translate(glm::mat4(1.0f), glm::vec3(x, 0.0f, -0.3f)),
-                                 glm::vec3(1.3f)),
-                  color);
+    frame.AddMesh(
+        mesh,
+        building.GetTransform().LocalToWorldMatrix() *
+            glm::scale(glm::translate(glm::mat4(1.0f), glm::vec3(x, 0.0f, -0.3f)), glm::vec3(1.3f)),
+        color);
 }
 
 bool GameSceneDrawer::DrawRocketTower(const Houses::RocketTowerArt& art, const glm::vec4& color,
@@ -451,18 +452,20 @@ void GameSceneDrawer::DrawItems(Engine::RenderFrame& frame) {
     const int sheep = library_.MeshId(kSheepMesh);
     ForEachLive(drawables_.herds, [&](Levels::AuthoredSheepHerd& herd) {
         if (!herd.GetGameObject().ActiveInHierarchy()) return;
-        for (std::size_t i = 0; i < herd.spots.size() && i < herd.data.sheepsParams.size(); ++i) {
-            Engine::GameObject* spot = herd.spots[i].Get();
-            if (!spot || !herd.data.sheepsParams[i].withSheep) continue;
+        // The sheep themselves, where the herd put them: grazing with a slow nod, walking with
+        // a quick hop, flying while a blast has them.
+        for (const Items::SheepMove* s :
+             herd.GetGameObject().GetComponentsInChildren<Items::SheepMove>()) {
             ++counts_.items;
-            const Engine::Transform& t = spot->GetTransform();
-            // Grazing: a slow nod, each sheep in its own time.
-            float nod = 0.04f * std::sin(time_ * 2.0f + static_cast<float>(i) * 1.3f);
+            const Engine::Transform& t = s->GetTransform();
+            const float phase = s->IdlePhase() * 6.28f;
+            const float lift = s->IsMoving() ? 0.12f * std::abs(std::sin(time_ * 12.0f + phase))
+                                             : 0.04f * std::sin(time_ * 2.0f + phase);
             frame.AddMesh(sheep,
                           t.LocalToWorldMatrix() *
-                              glm::translate(glm::mat4(1.0f), glm::vec3(0.0f, nod, 0.0f)),
+                              glm::translate(glm::mat4(1.0f), glm::vec3(0.0f, lift, 0.0f)),
                           glm::vec4(1.0f));
-            frame.shadows.push_back({t.Position(), 0.35f, 0.2f});
+            if (!s->IsBlownUp()) frame.shadows.push_back({t.Position(), 0.35f, 0.2f});
         }
     });
 }

@@ -192,9 +192,8 @@ void SheepControllerAnotherVersion::StartCooldown() {
     isCooldownActive_ = true;
     if (Engine::Collider* c = obstacleCollier.Get()) c->SetEnabled(true);
     cooldownTween_.Kill();
-    cooldownTween_ =
-        GetWorld().Tweens().DelayedCall(cooldownToEnableCreateWay, [this] { StopCooldown(); }, true,
-                                        this);
+    cooldownTween_ = GetWorld().Tweens().DelayedCall(
+        cooldownToEnableCreateWay, [this] { StopCooldown(); }, true, this);
 }
 
 void SheepControllerAnotherVersion::StopCooldown() {
@@ -286,8 +285,8 @@ void SheepControllerAnotherVersion::WayGone(Ways::WayBase* way) {
     secondHouse_.Reset();
     if (currentWays_.empty()) {
         delayToReturnSheepsTween_.Kill();
-        delayToReturnSheepsTween_ =
-            GetWorld().Tweens().DelayedCall(delayToReturn, [this] { ReturnSheeps(); }, true, this);
+        delayToReturnSheepsTween_ = GetWorld().Tweens().DelayedCall(
+            delayToReturn, [this] { ReturnSheeps(); }, true, this);
     }
     // A line that went may have been all that kept scattered sheep away.
     Resurrect();

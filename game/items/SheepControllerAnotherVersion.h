@@ -60,7 +60,8 @@ public:
     std::size_t SheepAway() const;
     // Whether a sheep started on this spot.
     bool IsStartSpot(std::size_t spot) const {
-        return spot < sheepsStartPos_.size() && sheepsParams[spot].sheepPoint == sheepsStartPos_[spot];
+        return spot < sheepsStartPos_.size() &&
+               sheepsParams[spot].sheepPoint == sheepsStartPos_[spot];
     }
     bool IsReturnPending() const { return delayToReturnSheepsTween_.IsActive(); }
 

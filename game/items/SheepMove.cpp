@@ -11,8 +11,8 @@
 namespace Game::Items {
 
 void SheepMove::Init(SheepControllerAnotherVersion& sheepControllerAnotherVersion,
-                     float explosionForceStrength, float explosionRadius,
-                     float explosionUpModifier, float timeToDisable) {
+                     float explosionForceStrength, float explosionRadius, float explosionUpModifier,
+                     float timeToDisable) {
     sheepController_.Reset(&sheepControllerAnotherVersion);
     curExplosionForceStrength_ = explosionForceStrength;
     curExplosionRadius_ = explosionRadius;

@@ -3,7 +3,6 @@
 #include <glm/geometric.hpp>
 #include <glm/gtc/quaternion.hpp>
 
-#include "support/MonoEventsBroadcaster.h"
 #include "engine/core/World.h"
 #include "engine/input/Input.h"
 #include "engine/physics/Collider.h"
@@ -12,14 +11,15 @@
 #include "engine/render/Camera.h"
 #include "engine/ui/Canvas.h"
 #include "game/LayerMaskContainer.h"
-#include "game/items/SheepControllerAnotherVersion.h"
 #include "game/houses/GameServices.h"
 #include "game/houses/SelectableBuilding.h"
+#include "game/items/SheepControllerAnotherVersion.h"
 #include "game/levels/ChangedConstants.h"
 #include "game/levels/ILevelInfo.h"
 #include "game/ways/WayBase.h"
 #include "game/ways/WayEraser.h"
 #include "game/ways/WayPath.h"
+#include "support/MonoEventsBroadcaster.h"
 
 namespace Game::Player {
 
@@ -221,8 +221,8 @@ void HumanPlayerController::UpdateWayLine() {
                  layers.ObstacleLayer())) {
             // A herd that lets this house through is looked past: what lies behind it counts.
             if (h.collider->CompareTag("Sheep")) {
-                auto* herd =
-                    h.collider->GetGameObject().GetComponentInParent<Items::SheepControllerAnotherVersion>();
+                auto* herd = h.collider->GetGameObject()
+                                 .GetComponentInParent<Items::SheepControllerAnotherVersion>();
                 if (herd && herd->CheckHousesFromSheepToReverseWay(*selected)) continue;
                 blockedBySheep = true;
             }
