@@ -13,6 +13,7 @@
 #include "engine/physics/Physics.h"
 #include "game/Enums.h"
 #include "game/LayerMaskContainer.h"
+#include "game/houses/DestroyedWallItem.h"
 #include "game/houses/House.h"
 #include "game/houses/Resource.h"
 #include "game/houses/RocketTower.h"
@@ -138,6 +139,29 @@ float SegmentDistance(glm::vec2 a, glm::vec2 b, glm::vec2 c, glm::vec2 d) {
     if (((d1 > 0) != (d2 > 0)) && ((d3 > 0) != (d4 > 0))) return 0.0f;
     return std::min({DistanceToSegment(a, c, d), DistanceToSegment(b, c, d),
                      DistanceToSegment(c, a, b), DistanceToSegment(d, a, b)});
+}
+
+// Hit points of the standing walls across the line between the two buildings: each warrior
+// that walks into one dies there, so they are levels the way never brings.
+int WallsBetween(Runner& runner, const Building& from, const Building& to) {
+    const glm::vec3 origin = from.WayPosition();
+    const glm::vec3 end = to.WayPosition();
+    const glm::vec3 flat(end.x - origin.x, 0.0f, end.z - origin.z);
+    const float distance = glm::length(flat);
+    if (distance <= 0.0f) return 0;
+    std::vector<const Game::Houses::DestroyedWallItem*> seen;
+    int hp = 0;
+    for (const Engine::RaycastHit& hit : runner.World().GetPhysics().RaycastAll(
+             origin, flat / distance, distance,
+             Game::LayerMaskContainer::Instance().GameItemLayer())) {
+        const auto* wall =
+            hit.collider->GetGameObject().GetComponentInParent<Game::Houses::DestroyedWallItem>();
+        if (!wall || wall->IsDestroyed() || std::find(seen.begin(), seen.end(), wall) != seen.end())
+            continue;
+        seen.push_back(wall);
+        hp += wall->Hp();
+    }
+    return hp;
 }
 
 }  // namespace
@@ -552,6 +576,9 @@ bool GreedyBot::Gather(Runner& runner, const Snapshot& s, double now) {
             if (Full(*g) || s.SecondsToFall(*g) < kFreeSlotWithin) continue;
             if (s.Engaged(*g) > 0 && g->FreeWaysCount().Value() < 2) continue;
             if (!CanDraw(runner, s, *g, *b, now)) continue;
+            // Gold behind a wall costs the warriors the wall eats before any comes back, while
+            // foes on clear roads share the pile: not worth it unless the wall is small.
+            if (2 * WallsBetween(runner, *g, *b) >= pile->HouseLevel().Value()) continue;
             const float distance = glm::distance(g->WayPosition(), b->WayPosition());
             if (!best || distance < bestDistance) {
                 best = g;
@@ -593,7 +620,9 @@ bool GreedyBot::Capture(Runner& runner, const Snapshot& s, double now) {
             if (push <= 0.1) continue;
             const double walk =
                 glm::distance(g->WayPosition(), target->WayPosition()) / kWarriorSpeed;
-            const double eta = need / push + walk;
+            const double walls =
+                static_cast<double>(WallsBetween(runner, *g, *target)) / Strike(*g);
+            const double eta = (need + walls) / push + walk;
             if (eta < bestEta) {
                 bestEta = eta;
                 bestFrom = g;

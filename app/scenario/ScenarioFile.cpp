@@ -125,17 +125,32 @@ struct FieldSpec {
 };
 
 constexpr FieldSpec kFields[] = {
-    {"ownerKind", "building", true}, {"ownerId", "building", true},   {"level", "building", false},
-    {"stage", "building", false},    {"freeWays", "building", false}, {"ways", "building", false},
-    {"levelState", "", true},        {"warriors", "player", false},
+    {"ownerKind", "building", true},
+    {"ownerId", "building", true},
+    {"level", "building", false},
+    {"stage", "building", false},
+    {"freeWays", "building", false},
+    {"ways", "building", false},
+    {"levelState", "", true},
+    {"warriors", "player", false},
     // Sound log: plays of a key ("sound": KEY) or "player:op" entries ("music:stop"); haptic
     // plays of a pattern; the last sound entry as "player op key".
-    {"sounds", "sound", false},      {"haptics", "haptic", false},    {"lastSound", "", true},
+    {"sounds", "sound", false},
+    {"haptics", "haptic", false},
+    {"lastSound", "", true},
+    // A sheep herd by its map id: sheep standing on spots, walking, scattered and not back yet,
+    // sheep standing where they started, ways it follows, 1 while it blocks the computer.
+    {"sheepOnSpots", "herd", false},
+    {"sheepMoving", "herd", false},
+    {"sheepAway", "herd", false},
+    {"sheepAtStart", "herd", false},
+    {"herdWays", "herd", false},
+    {"herdBlocking", "herd", false},
 };
 
 std::vector<Check> ParseChecks(const json& value, const std::string& path) {
     if (!value.is_object()) Fail(path, "must be an object of expected values");
-    for (const char* key : {"building", "player", "sound", "haptic"})
+    for (const char* key : {"building", "player", "sound", "haptic", "herd"})
         if (value.contains(key) &&
             (!value[key].is_string() || value[key].get<std::string>().empty()))
             Fail(path + "/" + key, "must be a non-empty id");
@@ -154,7 +169,7 @@ std::vector<Check> ParseChecks(const json& value, const std::string& path) {
     std::vector<Check> checks;
     for (const auto& [key, expected] : value.items()) {
         if (key == "building" || key == "player" || key == "around" || key == "radius" ||
-            key == "sound" || key == "haptic")
+            key == "sound" || key == "haptic" || key == "herd")
             continue;
         const FieldSpec* spec = nullptr;
         for (const FieldSpec& f : kFields)
@@ -252,8 +267,9 @@ Step ParseStep(const json& value, const std::string& path) {
 
 ScenarioDocument Parse(const json& document, const std::filesystem::path& baseDir) {
     if (!document.is_object()) Fail("", "a scenario must be a JSON object");
-    const std::set<std::string> known = {"name",      "description", "map",    "mapFile", "seed",
-                                         "frameTime", "timeScale",   "config", "start",   "steps", "settings"};
+    const std::set<std::string> known = {"name",  "description", "map",       "mapFile",
+                                         "seed",  "frameTime",   "timeScale", "config",
+                                         "start", "steps",       "settings"};
     for (const auto& [key, unused] : document.items())
         if (!known.count(key)) Fail("/" + key, "unknown field");
 

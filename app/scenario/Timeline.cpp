@@ -15,7 +15,10 @@
 #include "game/houses/House.h"
 #include "game/houses/HouseArt.h"
 #include "game/houses/SelectableBuilding.h"
+#include "game/items/SheepControllerAnotherVersion.h"
+#include "game/items/SheepMove.h"
 #include "game/levels/LevelController.h"
+#include "game/levels/LevelView.h"
 #include "game/levels/MapEnums.h"
 #include "game/player/PlayerController.h"
 
@@ -141,7 +144,33 @@ json SoundValue(const Engine::SoundLog& log, const Check& check) {
     return count;
 }
 
+json HerdValue(const Runner& runner, const Check& check) {
+    const auto* level = runner.Level();
+    const Game::Levels::LevelView* view = level ? level->View() : nullptr;
+    if (!view) return nullptr;
+    for (const auto* herd :
+         view->GetGameObject()
+             .GetComponentsInChildren<Game::Items::SheepControllerAnotherVersion>()) {
+        if (herd->GetGameObject().Name() != check.subject) continue;
+        if (check.field == "sheepOnSpots") return herd->SheepOnSpots();
+        if (check.field == "sheepAway") return herd->SheepAway();
+        if (check.field == "herdWays") return herd->TrackedWayCount();
+        if (check.field == "herdBlocking") return herd->IsCooldownActive() ? 1 : 0;
+        int count = 0;
+        for (std::size_t i = 0; i < herd->sheepsParams.size(); ++i) {
+            const auto* sheep = herd->sheepsParams[i].sheep.Get();
+            if (!sheep) continue;
+            if (check.field == "sheepMoving") count += sheep->IsMoving();
+            if (check.field == "sheepAtStart") count += herd->IsStartSpot(i);
+        }
+        return count;
+    }
+    return nullptr;
+}
+
 json Actual(const Runner& runner, const Check& check) {
+    if (check.field.rfind("sheep", 0) == 0 || check.field.rfind("herd", 0) == 0)
+        return HerdValue(runner, check);
     if (check.field == "sounds" || check.field == "haptics" || check.field == "lastSound")
         return SoundValue(runner.SoundLog(), check);
     if (check.field == "levelState") {

@@ -15,6 +15,7 @@
 #include "game/houses/Resource.h"
 #include "game/houses/RocketTower.h"
 #include "game/houses/Tower.h"
+#include "game/items/SheepControllerAnotherVersion.h"
 #include "game/levels/AuthoredComponents.h"
 #include "game/player/AiPlayerController.h"
 #include "game/player/HumanPlayerController.h"
@@ -170,6 +171,10 @@ void AttachBehaviours(Engine::GameObject& mapRoot) {
     for (AuthoredWall* wall : mapRoot.GetComponentsInChildren<AuthoredWall>(true))
         if (!wall->GetGameObject().GetComponent<Houses::DestroyedWallItem>())
             wall->GetGameObject().AddComponent<Houses::DestroyedWallItem>().ApplyRecord(wall->data);
+    for (AuthoredSheepHerd* herd : mapRoot.GetComponentsInChildren<AuthoredSheepHerd>(true))
+        if (!herd->GetGameObject().GetComponent<Items::SheepControllerAnotherVersion>())
+            herd->GetGameObject().AddComponent<Items::SheepControllerAnotherVersion>().ApplyRecord(
+                herd->data, herd->spots);
 }
 
 }  // namespace Game::Levels

@@ -13,6 +13,7 @@
 #include "game/LayerMaskContainer.h"
 #include "game/houses/GameServices.h"
 #include "game/houses/SelectableBuilding.h"
+#include "game/items/SheepControllerAnotherVersion.h"
 #include "game/levels/ChangedConstants.h"
 #include "game/levels/ILevelInfo.h"
 #include "game/ways/WayBase.h"
@@ -235,16 +236,28 @@ void HumanPlayerController::UpdateWayLine() {
     float distance = glm::length(flat);
     Engine::RaycastHit obstacle;
     bool hitSomething = false;
+    bool blockedBySheep = false;
     if (distance > 0.0f) {
         glm::vec3 direction = flat / distance;
-        hitSomething = GetWorld().GetPhysics().BoxCast(
-            origin, layers.BoxHalfSize(), direction, obstacle,
-            glm::quatLookAtLH(direction, glm::vec3(0.0f, 1.0f, 0.0f)), distance,
-            layers.ObstacleLayer());
+        for (const Engine::RaycastHit& h : GetWorld().GetPhysics().BoxCastAll(
+                 origin, layers.BoxHalfSize(), direction,
+                 glm::quatLookAtLH(direction, glm::vec3(0.0f, 1.0f, 0.0f)), distance,
+                 layers.ObstacleLayer())) {
+            // A herd that lets this house through is looked past: what lies behind it counts.
+            if (h.collider->CompareTag("Sheep")) {
+                auto* herd = h.collider->GetGameObject()
+                                 .GetComponentInParent<Items::SheepControllerAnotherVersion>();
+                if (herd && herd->CheckHousesFromSheepToReverseWay(*selected)) continue;
+                blockedBySheep = true;
+            }
+            obstacle = h;
+            hitSomething = true;
+            break;
+        }
     }
     Houses::Building* destination = destinationHouse_.Get();
-    if (hitSomething && obstacle.collider->CompareTag("Sheep")) {
-        hasObstacle_ = !(sheepCheck_ && sheepCheck_(*selected));
+    if (blockedBySheep) {
+        hasObstacle_ = true;
     } else if (destination) {
         hasObstacle_ = !hitSomething || obstacle.collider != destination->HitCollider() ||
                        selected->HasWayWith(*destination);

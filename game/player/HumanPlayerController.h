@@ -37,10 +37,6 @@ public:
     // The player's services and, when bound, the feedback.
     void Construct(const Levels::InjectionContext& context) override;
     using PlayerController::Construct;
-    // Whether the sheep herd lets a way from this house pass through it; without one, a way
-    // that meets the herd is blocked.
-    using SheepCheck = std::function<bool(Houses::SelectableBuilding&)>;
-    void SetSheepCheck(SheepCheck check) { sheepCheck_ = std::move(check); }
 
     Enums::PlayerType PlayerType() const override { return Enums::PlayerType::Player; }
 
@@ -86,7 +82,6 @@ private:
     void Vibrate() const;
 
     Feedback feedback_;
-    SheepCheck sheepCheck_;
     bool levelWatched_ = false;
     SubscriptionSlot levelDisposable_;
     SubscriptionSlot stateDisposable_;

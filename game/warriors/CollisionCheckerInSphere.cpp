@@ -1,5 +1,6 @@
 #include "game/warriors/CollisionCheckerInSphere.h"
 
+#include <algorithm>
 #include <utility>
 #include <vector>
 
@@ -82,9 +83,12 @@ void CollisionCheckerInSphere::CheckSheep(const glm::vec3& center) {
     for (Engine::Collider* c : physics.OverlapSphere(center, sphereRadius, layers.EraserLayer())) {
         Engine::GameObject* node = &c->GetGameObject();
         // The herd component sits on the collider's object or one above it.
+        // A herd with several colliders in the sphere is told once.
         for (; node; node = node->Parent())
             if (auto* herd = node->GetComponent<IBlastHerd>()) {
-                herds.emplace_back(herd, node);
+                if (std::none_of(herds.begin(), herds.end(),
+                                 [herd](const auto& h) { return h.first == herd; }))
+                    herds.emplace_back(herd, node);
                 break;
             }
     }
@@ -93,7 +97,10 @@ void CollisionCheckerInSphere::CheckSheep(const glm::vec3& center) {
         Engine::GameObject& holder = c->GetGameObject();
         if (holder.ChildCount() == 0) continue;
         Engine::GameObject& first = holder.Child(0);
-        if (auto* s = first.GetComponent<IBlastSheep>()) sheep.emplace_back(s, &first);
+        auto* s = first.GetComponent<IBlastSheep>();
+        if (s && std::none_of(sheep.begin(), sheep.end(),
+                              [s](const auto& found) { return found.first == s; }))
+            sheep.emplace_back(s, &first);
     }
     for (auto& [s, node] : sheep) s->DestroySheep(center);
     if (herds.empty() || sheep.empty()) return;

@@ -1,7 +1,7 @@
 # Plays every shipped map with the greedy bot and fails unless each seed is won; then plays the
 # maps in LOSE with no bot at all and fails unless each is lost (a computer side must attack).
 #   cmake -DMARCHLINES=<program> -DASSETS=<folder> [-DSEEDS=3] [-DSECONDS=300]
-#         [-DMAPS=<map;...>] [-DSKIP=<map;...>] [-DNOWIN=<map;...>] [-DLOSE=<map;...>]
+#         [-DMAPS=<map;...>] [-DSKIP=<map;...>] [-DLOSE=<map;...>]
 #         -P SimMaps.cmake
 # MAPS limits the run to those maps (ctest runs one map per test, side by side).
 # SECONDS is game time per run, so a stalled map fails quickly instead of timing the test out.
@@ -46,10 +46,6 @@ function(play bot expect map)
 endfunction()
 
 foreach(map ${maps})
-  if(map IN_LIST NOWIN)
-    message(STATUS "greedy: ${map} not held to a win (NOWIN)")
-    continue()
-  endif()
   play(greedy win "${map}")
 endforeach()
 foreach(map ${LOSE})

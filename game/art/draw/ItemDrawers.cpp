@@ -13,6 +13,7 @@
 #include "game/art/draw/DrawHelpers.h"
 #include "game/houses/DestroyedWallItem.h"
 #include "game/houses/MineItem.h"
+#include "game/items/SheepMove.h"
 #include "game/levels/AuthoredComponents.h"
 
 namespace Game::Art {
@@ -50,17 +51,20 @@ void WallDrawer::DrawKind(Levels::AuthoredWall& wall, DrawContext& context) {
 void SheepHerdDrawer::DrawKind(Levels::AuthoredSheepHerd& herd, DrawContext& context) {
     if (!herd.GetGameObject().ActiveInHierarchy()) return;
     const int sheep = context.library.MeshId(kSheepMesh);
-    for (std::size_t i = 0; i < herd.spots.size() && i < herd.data.sheepsParams.size(); ++i) {
-        Engine::GameObject* spot = herd.spots[i].Get();
-        if (!spot || !herd.data.sheepsParams[i].withSheep) continue;
+    // The sheep themselves, where the herd put them: grazing with a slow nod, walking with a
+    // quick hop, no shadow while a blast has them.
+    for (const Items::SheepMove* s :
+         herd.GetGameObject().GetComponentsInChildren<Items::SheepMove>()) {
         ++context.counts.items;
-        const Engine::Transform& t = spot->GetTransform();
-        float nod = 0.04f * std::sin(context.time * 2.0f + static_cast<float>(i) * 1.3f);
+        const Engine::Transform& t = s->GetTransform();
+        const float phase = s->IdlePhase() * 6.28f;
+        const float lift = s->IsMoving() ? 0.12f * std::abs(std::sin(context.time * 12.0f + phase))
+                                         : 0.04f * std::sin(context.time * 2.0f + phase);
         context.frame.AddMesh(
             sheep,
-            t.LocalToWorldMatrix() * glm::translate(glm::mat4(1.0f), glm::vec3(0.0f, nod, 0.0f)),
+            t.LocalToWorldMatrix() * glm::translate(glm::mat4(1.0f), glm::vec3(0.0f, lift, 0.0f)),
             glm::vec4(1.0f));
-        context.frame.shadows.push_back({t.Position(), 0.35f, 0.2f});
+        if (!s->IsBlownUp()) context.frame.shadows.push_back({t.Position(), 0.35f, 0.2f});
     }
 }
 

@@ -23,6 +23,7 @@
 #include "game/houses/House.h"
 #include "game/houses/HouseArt.h"
 #include "game/houses/Resource.h"
+#include "game/items/SheepControllerAnotherVersion.h"
 #include "game/levels/AuthoredComponents.h"
 #include "game/levels/ChangedConstants.h"
 #include "game/levels/LevelController.h"
@@ -223,7 +224,7 @@ TEST_F(DrawnLevel, AStageChangeShowsAsParticles) {
     EXPECT_GT(frame.particles.size(), quiet) << "the stage-up sparkles";
 }
 
-// Map items, drawn from their authored data, on a bare world.
+// Map items, drawn from their authored data and the herd's sheep, on a bare world.
 TEST(GameSceneDrawerItems, WallsStackTheirHitPointsSheepStandOnTheirSpotsPropsBesideTheField) {
     Engine::World world;
     Engine::RenderLibrary library;
@@ -240,6 +241,8 @@ TEST(GameSceneDrawerItems, WallsStackTheirHitPointsSheepStandOnTheirSpotsPropsBe
     auto& h = herdObject.AddComponent<Levels::AuthoredSheepHerd>(herd);
     for (int i = 0; i < 3; ++i)
         h.spots.emplace_back(Engine::GameObject::Create("Spot", &herdObject));
+    // The sheep are the herd's: drawn where it puts them.
+    herdObject.AddComponent<Items::SheepControllerAnotherVersion>().ApplyRecord(herd, h.spots);
     auto& env =
         Engine::GameObject::Create("Enviroment").AddComponent<Levels::AuthoredEnvironment>();
     env.ground = "ground_grass";
