@@ -1,8 +1,11 @@
 #include "ui/windows/level/LevelProgressBar.h"
 
+#include <optional>
+
 #include "engine/core/GameObject.h"
 #include "engine/ui/Graphic.h"
 #include "engine/ui/RectTransform.h"
+#include "game/SideColors.h"
 
 namespace UI {
 
@@ -11,12 +14,38 @@ float LevelProgressBar::ContainerWidth() const {
     return rect ? rect->LayoutRect().Size().x : 0.0f;
 }
 
+namespace {
+// The side's own mark, as its flags in the scene carry it.
+std::optional<Engine::UiShape> EmblemShape(const glm::vec4& color) {
+    switch (Game::Sides::EmblemFor(color)) {
+        case Game::Sides::Emblem::Circle:
+            return Engine::UiShape::Circle;
+        case Game::Sides::Emblem::Triangle:
+            return Engine::UiShape::Triangle;
+        case Game::Sides::Emblem::Square:
+            return Engine::UiShape::Square;
+        case Game::Sides::Emblem::Diamond:
+            return Engine::UiShape::Diamond;
+        case Game::Sides::Emblem::None:
+            break;
+    }
+    return std::nullopt;
+}
+}  // namespace
+
 void LevelProgressBar::SetColors(const std::vector<glm::vec4>& colors) {
     for (std::size_t i = 0; i < playerValues.size(); ++i)
         if (Engine::Image* image = playerValues[i].Get()) {
             if (i < colors.size()) image->color = colors[i];
             image->GetGameObject().SetActive(i < colors.size());
         }
+    emblemShown_.assign(emblems.size(), false);
+    for (std::size_t i = 0; i < emblems.size() && i < colors.size(); ++i)
+        if (Engine::Image* emblem = emblems[i].Get())
+            if (auto shape = EmblemShape(colors[i])) {
+                emblem->shape = *shape;
+                emblemShown_[i] = true;
+            }
 }
 
 void LevelProgressBar::UpdateSize(std::span<const int> counts, long long sum) {
@@ -44,7 +73,8 @@ void LevelProgressBar::UpdateSize(std::span<const int> counts, long long sum) {
         // The emblem goes only where the segment has room for it.
         if (i < emblems.size())
             if (Engine::Image* emblem = emblems[i].Get())
-                emblem->GetGameObject().SetActive(widths_[i] >= 56.0f);
+                emblem->GetGameObject().SetActive(widths_[i] >= 56.0f && i < emblemShown_.size() &&
+                                                  emblemShown_[i]);
         x += widths_[i];
     }
 }

@@ -31,6 +31,8 @@ public:
 
 private:
     std::vector<float> widths_;
+    // Whether each segment's side has an emblem (neutral has none).
+    std::vector<bool> emblemShown_;
 };
 
 }  // namespace UI

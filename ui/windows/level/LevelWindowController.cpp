@@ -1,5 +1,7 @@
 #include "ui/windows/level/LevelWindowController.h"
 
+#include "game/SideColors.h"
+
 #include <cmath>
 #include <numeric>
 
@@ -85,7 +87,7 @@ void LevelWindowController::OnLevelLoaded(Game::Ways::ILevelInfo& level) {
     houseUiLayer_.OnLevelLoaded(level);
     std::vector<glm::vec4> colors;
     for (Game::Player::PlayerController* p : level.Players())
-        colors.push_back(p ? p->AnotherColor() : glm::vec4(0.5f));
+        colors.push_back(Game::Sides::DisplayColor(p ? p->AnotherColor() : glm::vec4(0.5f)));
     view_.SetLevelProgressBarColors(colors);
 }
 
