@@ -72,6 +72,12 @@ int main(int argc, char** argv) {
     cli.add_flag("--drag-way", o.shot.dragWay,
                  "Once the level runs, drag a way from the player's first house to the nearest "
                  "building");
+    cli.add_flag("--swipe-way", o.shot.swipeWay,
+                 "Once the player has a way (after --drag-way, or the map's), swipe the eraser "
+                 "across its middle");
+    cli.add_flag("--mid-gesture", o.shot.midGesture,
+                 "With --drag-way or --swipe-way: time the last gesture to end with the run, "
+                 "the finger still down, so the screenshot shows it under way");
     cli.add_flag("--stats", o.shot.stats,
                  "With --screenshot: draw every frame and print draw calls and CPU time per frame");
     cli.add_flag("--realtime", o.shot.realtime,

@@ -19,6 +19,7 @@
 #include "game/houses/Building.h"
 #include "game/houses/SelectableBuilding.h"
 #include "game/levels/AuthoredComponents.h"
+#include "game/player/HumanPlayerController.h"
 #include "game/player/PlayerController.h"
 #include "game/ways/PathLine.h"
 #include "ui/windows/level/HouseUiView.h"
@@ -148,6 +149,35 @@ std::optional<Drag> FindWayDrag(Engine::World& world) {
         return glm::vec2(s.x, s.y);
     };
     return Drag{aim(*source), aim(*target)};
+}
+
+std::optional<Drag> FindWaySwipe(Engine::World& world) {
+    Engine::Camera* camera = Engine::Camera::Main(world);
+    if (!camera) return std::nullopt;
+    const Game::Player::HumanPlayerController* human = nullptr;
+    ForEachActive(world, [&](Engine::GameObject& o) {
+        if (auto* h = o.GetComponent<Game::Player::HumanPlayerController>(); h && !human) human = h;
+    });
+    if (!human) return std::nullopt;
+    std::optional<Drag> swipe;
+    ForEachActive(world, [&](Engine::GameObject& o) {
+        auto* line = o.GetComponent<Game::Ways::PathLine>();
+        if (swipe || !line || line->PositionCount() < 2 ||
+            line->StartColor() != human->AnotherColor())
+            return;
+        const glm::vec3 a = line->GetPosition(0), b = line->GetPosition(1);
+        const glm::vec2 along(b.x - a.x, b.z - a.z);
+        if (glm::length(along) < 2.0f) return;
+        // Two units either side of the middle, square to the way.
+        const glm::vec2 across = glm::normalize(glm::vec2(-along.y, along.x)) * 2.0f;
+        const glm::vec3 mid = (a + b) * 0.5f;
+        auto screen = [&](glm::vec2 offset) {
+            glm::vec3 s = camera->WorldToScreenPoint({mid.x + offset.x, 0.0f, mid.z + offset.y});
+            return glm::vec2(s.x, s.y);
+        };
+        swipe = Drag{screen(-across), screen(across)};
+    });
+    return swipe;
 }
 
 }  // namespace App

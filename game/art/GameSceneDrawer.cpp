@@ -26,6 +26,7 @@
 #include "game/houses/Resource.h"
 #include "game/houses/RocketTowerArt.h"
 #include "game/levels/AuthoredComponents.h"
+#include "game/player/HumanPlayerController.h"
 #include "game/player/PlayerController.h"
 #include "game/warriors/CollisionCheckerInSphere.h"
 #include "game/warriors/WarriorBase.h"
@@ -145,6 +146,8 @@ void GameSceneDrawer::Collect(Engine::GameObject& object) {
             drawables_.effects.emplace_back(e);
         else if (auto* trail = dynamic_cast<Engine::TrailRenderer*>(component))
             drawables_.trails.emplace_back(trail);
+        else if (auto* human = dynamic_cast<Player::HumanPlayerController*>(component))
+            drawables_.humans.emplace_back(human);
     }
     for (std::size_t i = 0; i < object.ChildCount(); ++i) Collect(object.Child(i));
 }
@@ -211,7 +214,13 @@ void GameSceneDrawer::Build(Engine::RenderFrame& frame) {
     ForEachLive(drawables_.trails, [&](Engine::TrailRenderer& trail) {
         if (!trail.GetGameObject().ActiveInHierarchy() || !trail.Enabled()) return;
         Engine::LineRibbon ribbon;
-        if (trail.Ribbon(ribbon, gameTime)) frame.lines.push_back(std::move(ribbon));
+        if (!trail.Ribbon(ribbon, gameTime)) return;
+        // Lifted like the ways: the eraser runs on the ground, under the field's surface.
+        for (glm::vec3& p : ribbon.points) p += kLift;
+        frame.lines.push_back(std::move(ribbon));
+    });
+    ForEachLive(drawables_.humans, [&](Player::HumanPlayerController& human) {
+        if (human.GetGameObject().ActiveInHierarchy()) gestures_.Draw(human, frame, now, gameTime);
     });
     ForEachLive(drawables_.paths, [&](Ways::WayPath& path) {
         if (path.GetGameObject().ActiveInHierarchy() && path.IsExist()) DrawPath(path, frame);

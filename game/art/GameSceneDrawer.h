@@ -9,6 +9,7 @@
 #include <glm/vec4.hpp>
 
 #include "engine/core/Ref.h"
+#include "game/art/GestureMarks.h"
 
 namespace Engine {
 class GameObject;
@@ -34,8 +35,9 @@ class AuthoredWall;
 class ObstacleLook;
 }  // namespace Game::Levels
 namespace Game::Player {
+class HumanPlayerController;
 class PlayerController;
-}
+}  // namespace Game::Player
 namespace Game::Warriors {
 class WarriorBase;
 }
@@ -109,6 +111,7 @@ private:
         std::vector<Engine::Ref<Engine::MeshRenderer>> renderers;
         std::vector<Engine::Ref<Engine::ParticleSystem>> effects;
         std::vector<Engine::Ref<Engine::TrailRenderer>> trails;
+        std::vector<Engine::Ref<Player::HumanPlayerController>> humans;
     };
     void Walk();
     void Collect(Engine::GameObject& object);
@@ -135,6 +138,7 @@ private:
     int walks_ = 0;
     std::unordered_map<const Houses::Building*, Seen> seen_;
     std::vector<Burst> bursts_;
+    GestureMarks gestures_;
     float time_ = 0.0f;
     // By warrior type, looked up once: a thousand name lookups a frame add up.
     std::array<int, 4> warriorMeshes_{};
