@@ -4,6 +4,7 @@
 #include <functional>
 #include <limits>
 #include <unordered_map>
+#include <vector>
 
 #include <glm/glm.hpp>
 #include <nlohmann/json.hpp>
@@ -21,6 +22,7 @@
 #include "game/levels/AuthoredComponents.h"
 #include "game/player/HumanPlayerController.h"
 #include "game/player/PlayerController.h"
+#include "game/warriors/WarriorBase.h"
 #include "game/ways/PathLine.h"
 #include "ui/windows/level/HouseUiView.h"
 #include "ui/windows/level/WayDot.h"
@@ -30,6 +32,18 @@ namespace {
 
 // Well inside the roof of every house stage.
 constexpr float kRoofHeight = 1.5f;
+// A warrior's body: its middle's height and its width, in its own units.
+constexpr float kBodyHeight = 0.19f;
+constexpr float kBodyWidth = 0.46f;
+// A warrior this close to a way's line walks on it.
+constexpr float kOnWay = 0.4f;
+
+float DistanceToSegment(glm::vec2 p, glm::vec2 a, glm::vec2 b) {
+    const glm::vec2 ab = b - a;
+    const float len2 = glm::dot(ab, ab);
+    const float t = len2 > 0.0f ? glm::clamp(glm::dot(p - a, ab) / len2, 0.0f, 1.0f) : 0.0f;
+    return glm::distance(p, a + ab * t);
+}
 
 nlohmann::json Rgb(const glm::vec3& c) {
     return nlohmann::json::array({c.x, c.y, c.z});
@@ -60,6 +74,12 @@ bool WriteScreenProbe(const std::filesystem::path& file, Engine::World& world,
     Game::Art::EnvironmentLook look = Game::Art::LookFor("", "");
     nlohmann::json buildings = nlohmann::json::array();
     nlohmann::json ways = nlohmann::json::array();
+    nlohmann::json warriors = nlohmann::json::array();
+    struct WaySpan {
+        glm::vec2 a, b;
+        glm::vec4 color;
+    };
+    std::vector<WaySpan> spans;  // by index in ways
     // The overlays the level screen shows, by their building.
     std::unordered_map<const Game::Houses::Building*, const UI::HouseUiView*> overlays;
     ForEachActive(world, [&](Engine::GameObject& o) {
@@ -101,17 +121,39 @@ bool WriteScreenProbe(const std::filesystem::path& file, Engine::World& world,
         if (auto* line = o.GetComponent<Game::Ways::PathLine>();
             line && line->PositionCount() >= 2) {
             glm::vec3 a = line->GetPosition(0), c = line->GetPosition(1);
-            if (a != c)
+            if (a != c) {
                 ways.push_back(
                     {{"from", project(a)},
                      {"to", project(c)},
                      {"color", Rgb(glm::vec3(Game::Art::DisplayColor(line->StartColor())))}});
+                spans.push_back({{a.x, a.z}, {c.x, c.z}, line->StartColor()});
+            }
         }
+    });
+    // Warriors after the ways, so each can name the way of its own colour it walks on.
+    ForEachActive(world, [&](Engine::GameObject& o) {
+        auto* w = o.GetComponent<Game::Warriors::WarriorBase>();
+        if (!w || !w->Owner()) return;
+        const glm::mat4 m = o.GetTransform().LocalToWorldMatrix();
+        const glm::vec3 body = glm::vec3(m * glm::vec4(0, kBodyHeight, 0, 1));
+        const glm::vec3 side = glm::vec3(m * glm::vec4(kBodyWidth * 0.5f, kBodyHeight, 0, 1));
+        const glm::vec3 sb = camera->WorldToScreenPoint(body),
+                        ss = camera->WorldToScreenPoint(side);
+        int onWay = -1;
+        for (std::size_t i = 0; i < spans.size() && onWay < 0; ++i)
+            if (spans[i].color == w->Owner()->AnotherColor() &&
+                DistanceToSegment({body.x, body.z}, spans[i].a, spans[i].b) < kOnWay)
+                onWay = static_cast<int>(i);
+        warriors.push_back({{"owner", OwnerKind(w->Owner())},
+                            {"at", project(body)},
+                            {"size", 2.0f * glm::distance(glm::vec2(sb), glm::vec2(ss))},
+                            {"onWay", onWay}});
     });
     out["ground"] = Rgb(look.ground);
     out["field"] = Rgb(look.field);
     out["buildings"] = std::move(buildings);
     out["ways"] = std::move(ways);
+    out["warriors"] = std::move(warriors);
     std::ofstream f(file);
     f << out.dump(1) << '\n';
     return static_cast<bool>(f);

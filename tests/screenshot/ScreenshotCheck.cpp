@@ -1,5 +1,6 @@
 // Reads a screenshot and the probe the game wrote with it, and checks what was drawn where:
-// houses in their owner's colour, ways as ribbons over the ground, level labels as light text.
+// houses in their owner's colour, ways as ribbons over the ground, level labels as light text,
+// the player's warriors in colours their own way does not have.
 #define STB_IMAGE_IMPLEMENTATION
 #include <stb/stb_image.h>
 
@@ -8,8 +9,12 @@
 #include <cstdio>
 #include <fstream>
 #include <string>
+#include <vector>
 
+#include <glm/vec3.hpp>
 #include <nlohmann/json.hpp>
+
+#include "engine/render/ColorVision.h"
 
 namespace {
 
@@ -73,15 +78,90 @@ float HueShare(const Image& img, float x, float y, int radius, Rgb color) {
     return static_cast<float>(hits) / static_cast<float>(all);
 }
 
+// Lit grass keeps the field's hue and saturation; ribbons, figures and buildings do not.
+bool FieldLike(Rgb c, Rgb field) {
+    float hf, sf, hc, sc;
+    HueSat(field, hf, sf);
+    HueSat(c, hc, sc);
+    float dh = std::min(std::fabs(hc - hf), 360.0f - std::fabs(hc - hf));
+    return dh <= 25.0f && std::fabs(sc - sf) <= 0.25f;
+}
+
+glm::vec3 Vec(Rgb c) {
+    return {c.r, c.g, c.b};
+}
+
+// The player's warriors that walk on the player's own ways must show colours the way does not:
+// around each, pixels off the grass at least this far (CIE76) from every colour of its way's
+// ribbon, in at least this share of the body's square.
+constexpr float kApartOnWay = 20.0f;
+constexpr float kBodyShare = 0.15f;
+
+float leastBodyShare = 1.0f;  // over the warriors checked, for the report
+
+int CheckOwnWarriors(const Image& img, const nlohmann::json& probe, Rgb field) {
+    const auto& ways = probe["ways"];
+    const auto& warriors = probe.value("warriors", nlohmann::json::array());
+    std::vector<std::vector<glm::vec3>> ribbon(ways.size());
+    for (std::size_t i = 0; i < ways.size(); ++i) {
+        const auto& w = ways[i];
+        float ax = w["from"][0], ay = w["from"][1], bx = w["to"][0], by = w["to"][1];
+        // The ribbon's own colours, stripes and all, away from the houses and the warriors.
+        for (float t = 0.2f; t <= 0.8f; t += 0.01f) {
+            float x = ax + (bx - ax) * t, y = ay + (by - ay) * t;
+            bool clear = true;
+            for (const auto& f : warriors) {
+                float d = std::hypot(x - f["at"][0].get<float>(), y - f["at"][1].get<float>());
+                if (d < 1.5f * f["size"].get<float>() + 3.0f) clear = false;
+            }
+            Rgb c = img.At(static_cast<int>(x), static_cast<int>(y));
+            if (clear && !FieldLike(c, field)) ribbon[i].push_back(Vec(c));
+        }
+    }
+    int checked = 0;
+    for (const auto& f : warriors) {
+        const int way = f["onWay"];
+        if (f["owner"] != "human" || way < 0 || ribbon[static_cast<std::size_t>(way)].size() < 5)
+            continue;
+        ++checked;
+        const float x = f["at"][0], y = f["at"][1];
+        const int h = std::max(2, static_cast<int>(f["size"].get<float>() * 0.5f + 0.5f));
+        int apart = 0, all = 0;
+        for (int dy = -h; dy <= h; ++dy)
+            for (int dx = -h; dx <= h; ++dx, ++all) {
+                Rgb c = img.At(static_cast<int>(x) + dx, static_cast<int>(y) + dy);
+                if (FieldLike(c, field)) continue;
+                float nearest = 1e9f;
+                for (const glm::vec3& r : ribbon[static_cast<std::size_t>(way)])
+                    nearest = std::min(nearest, Engine::DeltaE(Vec(c), r));
+                apart += nearest >= kApartOnWay;
+            }
+        const float share = static_cast<float>(apart) / static_cast<float>(all);
+        leastBodyShare = std::min(leastBodyShare, share);
+        if (share < kBodyShare)
+            Fail("the player's warrior at " + std::to_string(x) + "," + std::to_string(y) +
+                 " on its own way: only " + std::to_string(apart) + " of " + std::to_string(all) +
+                 " pixels apart from the way's colours");
+    }
+    return checked;
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
     if (argc < 3) {
-        std::fprintf(stderr, "usage: screenshot_check SHOT.png PROBE.json [--human-ways N]\n");
+        std::fprintf(stderr,
+                     "usage: screenshot_check SHOT.png PROBE.json [--human-ways N] "
+                     "[--own-warriors N]\n");
         return 2;
     }
-    int wantHumanWays = 0;
-    if (argc >= 5 && std::string(argv[3]) == "--human-ways") wantHumanWays = std::atoi(argv[4]);
+    // At least this many of the player's ways, and of the player's warriors on them.
+    int wantHumanWays = 0, wantOwnWarriors = 0;
+    for (int i = 3; i + 1 < argc; i += 2) {
+        const std::string flag = argv[i];
+        if (flag == "--human-ways") wantHumanWays = std::atoi(argv[i + 1]);
+        if (flag == "--own-warriors") wantOwnWarriors = std::atoi(argv[i + 1]);
+    }
     Image img;
     int channels = 0;
     img.data = stbi_load(argv[1], &img.w, &img.h, &channels, 3);
@@ -169,9 +249,17 @@ int main(int argc, char** argv) {
         Fail("expected " + std::to_string(wantHumanWays) + " way(s) of the player's, found " +
              std::to_string(humanWays));
 
+    const int ownWarriors = CheckOwnWarriors(img, probe, field);
+    if (ownWarriors < wantOwnWarriors)
+        Fail("expected " + std::to_string(wantOwnWarriors) +
+             " of the player's warriors on the player's ways, found " +
+             std::to_string(ownWarriors));
+
     stbi_image_free(img.data);
     if (failures == 0)
-        std::printf("screenshot ok: %d houses checked for colour, %d labels, %zu ways\n",
-                    humans + computers, labels, probe["ways"].size());
+        std::printf(
+            "screenshot ok: %d houses checked for colour, %d labels, %zu ways, %d own warriors "
+            "on own ways (at least %.0f%% of each apart from the way)\n",
+            humans + computers, labels, probe["ways"].size(), ownWarriors, leastBodyShare * 100.0f);
     return failures == 0 ? 0 : 1;
 }
