@@ -13,9 +13,11 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Scene.h"
 #include "engine/core/World.h"
+#include "engine/input/Input.h"
 #include "engine/physics/Collider.h"
 #include "engine/render/Camera.h"
 #include "engine/ui/Graphic.h"
+#include "engine/ui/TextLayout.h"
 #include "game/art/Palette.h"
 #include "game/houses/Building.h"
 #include "game/houses/SelectableBuilding.h"
@@ -71,6 +73,11 @@ bool WriteScreenProbe(const std::filesystem::path& file, Engine::World& world,
     nlohmann::json out;
     out["framebuffer"] = {framebufferWidth, framebufferHeight};
     out["viewport"] = {viewport.x, viewport.y, viewport.width, viewport.height};
+    // Left, top, right, bottom in PNG pixels.
+    const Engine::ScreenRect safe = world.GetInput().SafeArea();
+    const nlohmann::json safeLow = toPng({safe.x, safe.y});
+    const nlohmann::json safeHigh = toPng({safe.x + safe.width, safe.y + safe.height});
+    out["safeArea"] = {safeLow[0], safeHigh[1], safeHigh[0], safeLow[1]};
     Game::Art::EnvironmentLook look = Game::Art::LookFor("", "");
     nlohmann::json buildings = nlohmann::json::array();
     nlohmann::json ways = nlohmann::json::array();
@@ -106,11 +113,20 @@ bool WriteScreenProbe(const std::filesystem::path& file, Engine::World& world,
                                            : nullptr;
             if (text && text->IsActiveAndEnabled() && !text->text.empty()) {
                 Engine::UiBox rect = text->Rect();
-                j["label"] = {
-                    {"text", text->text},
-                    {"baseline",
-                     toPng(Engine::Text::BaselineIn(rect, text->fontSize, text->alignment) * ppu)},
-                    {"size", text->fontSize * ppu}};
+                const glm::vec2 baseline =
+                    Engine::Text::BaselineIn(rect, text->fontSize, text->alignment) * ppu;
+                const float size = text->fontSize * ppu;
+                // The glyphs' box: as wide as the text measures, cap height above the baseline.
+                const float width = Engine::TextLayout::Measure(text->text, text->fontSize) * ppu;
+                const float left = text->alignment == Engine::TextAlign::Center  ? -width * 0.5f
+                                   : text->alignment == Engine::TextAlign::Right ? -width
+                                                                                 : 0.0f;
+                const nlohmann::json low = toPng(baseline + glm::vec2(left, -0.1f * size));
+                const nlohmann::json high = toPng(baseline + glm::vec2(left + width, 0.75f * size));
+                j["label"] = {{"text", text->text},
+                              {"baseline", toPng(baseline)},
+                              {"size", size},
+                              {"box", {low[0], high[1], high[0], low[1]}}};
                 int dots = 0;
                 for (const auto& d : overlay->second->wayDots)
                     dots += d && d->GetGameObject().ActiveInHierarchy();

@@ -1,6 +1,7 @@
 // Reads a screenshot and the probe the game wrote with it, and checks what was drawn where:
 // houses in their owner's colour, ways as ribbons over the ground, level labels as light text,
-// the player's warriors in colours their own way does not have.
+// the player's warriors in colours their own way does not have; and on any screen shape, every
+// building and label inside the safe area and no bars at the edges.
 #define STB_IMAGE_IMPLEMENTATION
 #include <stb/stb_image.h>
 
@@ -146,21 +147,89 @@ int CheckOwnWarriors(const Image& img, const nlohmann::json& probe, Rgb field) {
     return checked;
 }
 
+bool Inside(float x, float y, const nlohmann::json& r) {
+    return x >= r[0].get<float>() && x <= r[2].get<float>() && y >= r[1].get<float>() &&
+           y <= r[3].get<float>();
+}
+
+std::string At(float x, float y) {
+    return std::to_string(static_cast<int>(x)) + "," + std::to_string(static_cast<int>(y));
+}
+
+// The picture fills the window (no letterbox: the viewport is the framebuffer and no edge is a
+// black band) and every building's base, roof and label lies in the safe area. The number of
+// buildings checked.
+int CheckLayout(const Image& img, const nlohmann::json& probe) {
+    const auto& fb = probe["framebuffer"];
+    const auto& vp = probe["viewport"];
+    if (fb[0] != img.w || fb[1] != img.h) Fail("the probe's framebuffer is not the picture's size");
+    if (vp[0] != 0 || vp[1] != 0 || vp[2] != img.w || vp[3] != img.h)
+        Fail("the game draws into " + vp.dump() + ", not the whole " + fb.dump());
+    // Two pixels deep along each edge.
+    auto blackShare = [&](int x0, int y0, int x1, int y1) {
+        int black = 0, all = 0;
+        for (int y = y0; y <= y1; ++y)
+            for (int x = x0; x <= x1; ++x, ++all) {
+                Rgb c = img.At(x, y);
+                black += std::max({c.r, c.g, c.b}) < 0.08f;
+            }
+        return static_cast<float>(black) / static_cast<float>(std::max(all, 1));
+    };
+    const int w = img.w - 1, h = img.h - 1;
+    const struct {
+        const char* name;
+        float share;
+    } edges[] = {{"left", blackShare(0, 0, 1, h)},
+                 {"right", blackShare(w - 1, 0, w, h)},
+                 {"top", blackShare(0, 0, w, 1)},
+                 {"bottom", blackShare(0, h - 1, w, h)}};
+    for (const auto& e : edges)
+        if (e.share > 0.5f)
+            Fail(std::string("the ") + e.name + " edge is a black bar (" +
+                 std::to_string(static_cast<int>(e.share * 100)) + "% black)");
+
+    const auto& safe = probe["safeArea"];
+    int placed = 0;
+    for (const auto& b : probe["buildings"]) {
+        ++placed;
+        for (const char* part : {"base", "roof"})
+            if (!Inside(b[part][0], b[part][1], safe))
+                Fail(std::string("a building's ") + part + " at " + At(b[part][0], b[part][1]) +
+                     " is outside the safe area " + safe.dump());
+        if (!b.contains("label")) continue;
+        const auto& box = b["label"]["box"];
+        if (!Inside(box[0], box[1], safe) || !Inside(box[2], box[3], safe))
+            Fail("label \"" + b["label"]["text"].get<std::string>() + "\" spans " + box.dump() +
+                 ", outside the safe area " + safe.dump());
+    }
+    if (placed == 0) Fail("no building in the probe");
+    return placed;
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
-    if (argc < 3) {
+    auto usage = [] {
         std::fprintf(stderr,
-                     "usage: screenshot_check SHOT.png PROBE.json [--human-ways N] "
-                     "[--own-warriors N]\n");
+                     "usage: screenshot_check SHOT.png PROBE.json [--layout-only] "
+                     "[--human-ways N] [--own-warriors N]\n");
         return 2;
-    }
-    // At least this many of the player's ways, and of the player's warriors on them.
+    };
+    if (argc < 3) return usage();
+    // --layout-only: only where things are, on a map of any sides. Otherwise also at least this
+    // many of the player's ways, and of the player's warriors on them.
+    bool layoutOnly = false;
     int wantHumanWays = 0, wantOwnWarriors = 0;
-    for (int i = 3; i + 1 < argc; i += 2) {
+    for (int i = 3; i < argc; ++i) {
         const std::string flag = argv[i];
-        if (flag == "--human-ways") wantHumanWays = std::atoi(argv[i + 1]);
-        if (flag == "--own-warriors") wantOwnWarriors = std::atoi(argv[i + 1]);
+        if (flag == "--layout-only")
+            layoutOnly = true;
+        else if (flag == "--human-ways" && i + 1 < argc)
+            wantHumanWays = std::atoi(argv[++i]);
+        else if (flag == "--own-warriors" && i + 1 < argc)
+            wantOwnWarriors = std::atoi(argv[++i]);
+        else
+            return usage();
     }
     Image img;
     int channels = 0;
@@ -174,6 +243,15 @@ int main(int argc, char** argv) {
     if (probe.is_discarded()) {
         std::fprintf(stderr, "cannot read %s\n", argv[2]);
         return 2;
+    }
+
+    const int placed = CheckLayout(img, probe);
+    if (layoutOnly) {
+        stbi_image_free(img.data);
+        if (failures == 0)
+            std::printf("layout ok: %dx%d, %d buildings and their labels in the safe area\n", img.w,
+                        img.h, placed);
+        return failures == 0 ? 0 : 1;
     }
 
     Rgb human{0, 0, 0}, computer{0, 0, 0};
