@@ -5,6 +5,7 @@
 #include <unordered_map>
 #include <vector>
 
+#include <glm/vec2.hpp>
 #include <glm/vec3.hpp>
 #include <glm/vec4.hpp>
 
@@ -32,6 +33,7 @@ class AuthoredEnvironment;
 class AuthoredMine;
 class AuthoredSheepHerd;
 class AuthoredWall;
+class LevelView;
 class ObstacleLook;
 }  // namespace Game::Levels
 namespace Game::Player {
@@ -112,6 +114,7 @@ private:
         std::vector<Engine::Ref<Engine::ParticleSystem>> effects;
         std::vector<Engine::Ref<Engine::TrailRenderer>> trails;
         std::vector<Engine::Ref<Player::HumanPlayerController>> humans;
+        std::vector<Engine::Ref<Levels::LevelView>> maps;
     };
     void Walk();
     void Collect(Engine::GameObject& object);
@@ -126,7 +129,9 @@ private:
     void DrawEffects(Engine::RenderFrame& frame);
     void DrawWarrior(Warriors::WarriorBase& warrior, Engine::RenderFrame& frame);
     void DrawItems(Engine::RenderFrame& frame);
-    void DrawProps(const Levels::AuthoredEnvironment* env, Engine::RenderFrame& frame);
+    // fieldHalf: half the field's ground size (x, z).
+    void DrawProps(const Levels::AuthoredEnvironment* env, glm::vec2 fieldHalf,
+                   Engine::RenderFrame& frame);
     void DrawSpeedUp(const glm::vec3& position, Engine::RenderFrame& frame) const;
     void AddBursts(Engine::RenderFrame& frame, double now);
 

@@ -37,8 +37,8 @@ glm::vec4 OwnerColorForMaterial(std::string_view material);
 // palette's own colours.
 glm::vec4 DisplayColor(const glm::vec4& authored);
 
-// A way in its side's colour, paled so the side's own warriors (drawn deep) stand out on it;
-// black (a blocked way) stays black.
+// A way in its side's colour, paled so the side's own warriors (drawn deep) stand out on it,
+// a dark side more, so its way never looks blocked; black (a blocked way) stays black.
 glm::vec4 WayColor(const glm::vec4& displayColor);
 
 // The colours of one environment.
