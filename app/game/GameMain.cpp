@@ -1,8 +1,10 @@
 // The desktop game: options, one game session, the frame loop.
+#include <algorithm>
 #include <iostream>
 #include <memory>
 #include <optional>
 #include <string>
+#include <vector>
 
 #include <CLI/CLI.hpp>
 #include <nlohmann/json.hpp>
@@ -14,6 +16,8 @@
 #include "engine/audio/openal/OpenAlAudioDevice.h"
 #include "engine/backend/glfw/FrameLoop.h"
 #include "engine/backend/glfw/GlfwWindow.h"
+#include "engine/core/World.h"
+#include "engine/input/Input.h"
 #include "engine/render/Font.h"
 #include "engine/resources/Resources.h"
 #include "engine/ui/TextLayout.h"
@@ -33,6 +37,7 @@ struct Options {
     int fps = 60;
     bool stress = false;
     int samples = 4;
+    std::vector<float> safeInsets;  // left, bottom, right, top in pixels
 };
 
 // The four-sided speed map of `marchlines bench sim`, served as a level of its own; the three
@@ -68,12 +73,22 @@ int main(int argc, char** argv) {
     cli.add_option("--height", o.height, "Window height")->check(CLI::Range(120, 8192));
     cli.add_option("--samples", o.samples, "Multisampling per pixel (0 or 1: none)")
         ->check(CLI::Range(0, 16));
+    cli.add_option("--safe-insets", o.safeInsets,
+                   "Pixels at the left, bottom, right and top edges the game treats as outside "
+                   "the safe area, as a phone's notch and home bar are")
+        ->expected(4);
     cli.add_option(
         "--probe", o.shot.probe,
         "With --screenshot: write where the buildings, ways and labels are on it (JSON)");
     cli.add_flag("--drag-way", o.shot.dragWay,
                  "Once the level runs, drag a way from the player's first house to the nearest "
                  "building");
+    cli.add_flag("--swipe-way", o.shot.swipeWay,
+                 "Once the player has a way (after --drag-way, or the map's), swipe the eraser "
+                 "across its middle");
+    cli.add_flag("--mid-gesture", o.shot.midGesture,
+                 "With --drag-way or --swipe-way: time the last gesture to end with the run, "
+                 "the finger still down, so the screenshot shows it under way");
     cli.add_flag("--stats", o.shot.stats,
                  "With --screenshot: draw every frame and print draw calls and CPU time per frame");
     cli.add_flag("--realtime", o.shot.realtime,
@@ -157,6 +172,13 @@ int main(int argc, char** argv) {
     Engine::TextLayout::SetFont(font.get());
 
     Core::GameSession game(std::move(session));
+    if (o.safeInsets.size() == 4) {
+        const glm::ivec2 fb = window->FramebufferSize();
+        const std::vector<float>& in = o.safeInsets;
+        game.World().GetInput().SetSafeArea(
+            {in[0], in[1], std::max(1.0f, static_cast<float>(fb.x) - in[0] - in[2]),
+             std::max(1.0f, static_cast<float>(fb.y) - in[1] - in[3])});
+    }
     if (o.stress) game.ServeMap(kStressLevel, StressMapDocument(), "stress map");
     int exitCode = 0;
     {

@@ -4,6 +4,7 @@
 #include <functional>
 #include <limits>
 #include <unordered_map>
+#include <vector>
 
 #include <glm/glm.hpp>
 #include <nlohmann/json.hpp>
@@ -12,14 +13,18 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Scene.h"
 #include "engine/core/World.h"
+#include "engine/input/Input.h"
 #include "engine/physics/Collider.h"
 #include "engine/render/Camera.h"
 #include "engine/ui/Graphic.h"
+#include "engine/ui/TextLayout.h"
 #include "game/art/Palette.h"
 #include "game/houses/Building.h"
 #include "game/houses/SelectableBuilding.h"
 #include "game/levels/AuthoredComponents.h"
+#include "game/player/HumanPlayerController.h"
 #include "game/player/PlayerController.h"
+#include "game/warriors/WarriorBase.h"
 #include "game/ways/PathLine.h"
 #include "ui/windows/level/HouseUiView.h"
 #include "ui/windows/level/WayDot.h"
@@ -29,6 +34,18 @@ namespace {
 
 // Well inside the roof of every house stage.
 constexpr float kRoofHeight = 1.5f;
+// A warrior's body: its middle's height and its width, in its own units.
+constexpr float kBodyHeight = 0.19f;
+constexpr float kBodyWidth = 0.46f;
+// A warrior this close to a way's line walks on it.
+constexpr float kOnWay = 0.4f;
+
+float DistanceToSegment(glm::vec2 p, glm::vec2 a, glm::vec2 b) {
+    const glm::vec2 ab = b - a;
+    const float len2 = glm::dot(ab, ab);
+    const float t = len2 > 0.0f ? glm::clamp(glm::dot(p - a, ab) / len2, 0.0f, 1.0f) : 0.0f;
+    return glm::distance(p, a + ab * t);
+}
 
 nlohmann::json Rgb(const glm::vec3& c) {
     return nlohmann::json::array({c.x, c.y, c.z});
@@ -56,9 +73,20 @@ bool WriteScreenProbe(const std::filesystem::path& file, Engine::World& world,
     nlohmann::json out;
     out["framebuffer"] = {framebufferWidth, framebufferHeight};
     out["viewport"] = {viewport.x, viewport.y, viewport.width, viewport.height};
+    // Left, top, right, bottom in PNG pixels.
+    const Engine::ScreenRect safe = world.GetInput().SafeArea();
+    const nlohmann::json safeLow = toPng({safe.x, safe.y});
+    const nlohmann::json safeHigh = toPng({safe.x + safe.width, safe.y + safe.height});
+    out["safeArea"] = {safeLow[0], safeHigh[1], safeHigh[0], safeLow[1]};
     Game::Art::EnvironmentLook look = Game::Art::LookFor("", "");
     nlohmann::json buildings = nlohmann::json::array();
     nlohmann::json ways = nlohmann::json::array();
+    nlohmann::json warriors = nlohmann::json::array();
+    struct WaySpan {
+        glm::vec2 a, b;
+        glm::vec4 color;
+    };
+    std::vector<WaySpan> spans;  // by index in ways
     // The overlays the level screen shows, by their building.
     std::unordered_map<const Game::Houses::Building*, const UI::HouseUiView*> overlays;
     ForEachActive(world, [&](Engine::GameObject& o) {
@@ -85,11 +113,20 @@ bool WriteScreenProbe(const std::filesystem::path& file, Engine::World& world,
                                            : nullptr;
             if (text && text->IsActiveAndEnabled() && !text->text.empty()) {
                 Engine::UiBox rect = text->Rect();
-                j["label"] = {
-                    {"text", text->text},
-                    {"baseline",
-                     toPng(Engine::Text::BaselineIn(rect, text->fontSize, text->alignment) * ppu)},
-                    {"size", text->fontSize * ppu}};
+                const glm::vec2 baseline =
+                    Engine::Text::BaselineIn(rect, text->fontSize, text->alignment) * ppu;
+                const float size = text->fontSize * ppu;
+                // The glyphs' box: as wide as the text measures, cap height above the baseline.
+                const float width = Engine::TextLayout::Measure(text->text, text->fontSize) * ppu;
+                const float left = text->alignment == Engine::TextAlign::Center  ? -width * 0.5f
+                                   : text->alignment == Engine::TextAlign::Right ? -width
+                                                                                 : 0.0f;
+                const nlohmann::json low = toPng(baseline + glm::vec2(left, -0.1f * size));
+                const nlohmann::json high = toPng(baseline + glm::vec2(left + width, 0.75f * size));
+                j["label"] = {{"text", text->text},
+                              {"baseline", toPng(baseline)},
+                              {"size", size},
+                              {"box", {low[0], high[1], high[0], low[1]}}};
                 int dots = 0;
                 for (const auto& d : overlay->second->wayDots)
                     dots += d && d->GetGameObject().ActiveInHierarchy();
@@ -100,17 +137,39 @@ bool WriteScreenProbe(const std::filesystem::path& file, Engine::World& world,
         if (auto* line = o.GetComponent<Game::Ways::PathLine>();
             line && line->PositionCount() >= 2) {
             glm::vec3 a = line->GetPosition(0), c = line->GetPosition(1);
-            if (a != c)
+            if (a != c) {
                 ways.push_back(
                     {{"from", project(a)},
                      {"to", project(c)},
                      {"color", Rgb(glm::vec3(Game::Art::DisplayColor(line->StartColor())))}});
+                spans.push_back({{a.x, a.z}, {c.x, c.z}, line->StartColor()});
+            }
         }
+    });
+    // Warriors after the ways, so each can name the way of its own colour it walks on.
+    ForEachActive(world, [&](Engine::GameObject& o) {
+        auto* w = o.GetComponent<Game::Warriors::WarriorBase>();
+        if (!w || !w->Owner()) return;
+        const glm::mat4 m = o.GetTransform().LocalToWorldMatrix();
+        const glm::vec3 body = glm::vec3(m * glm::vec4(0, kBodyHeight, 0, 1));
+        const glm::vec3 side = glm::vec3(m * glm::vec4(kBodyWidth * 0.5f, kBodyHeight, 0, 1));
+        const glm::vec3 sb = camera->WorldToScreenPoint(body),
+                        ss = camera->WorldToScreenPoint(side);
+        int onWay = -1;
+        for (std::size_t i = 0; i < spans.size() && onWay < 0; ++i)
+            if (spans[i].color == w->Owner()->AnotherColor() &&
+                DistanceToSegment({body.x, body.z}, spans[i].a, spans[i].b) < kOnWay)
+                onWay = static_cast<int>(i);
+        warriors.push_back({{"owner", OwnerKind(w->Owner())},
+                            {"at", project(body)},
+                            {"size", 2.0f * glm::distance(glm::vec2(sb), glm::vec2(ss))},
+                            {"onWay", onWay}});
     });
     out["ground"] = Rgb(look.ground);
     out["field"] = Rgb(look.field);
     out["buildings"] = std::move(buildings);
     out["ways"] = std::move(ways);
+    out["warriors"] = std::move(warriors);
     std::ofstream f(file);
     f << out.dump(1) << '\n';
     return static_cast<bool>(f);
@@ -148,6 +207,35 @@ std::optional<Drag> FindWayDrag(Engine::World& world) {
         return glm::vec2(s.x, s.y);
     };
     return Drag{aim(*source), aim(*target)};
+}
+
+std::optional<Drag> FindWaySwipe(Engine::World& world) {
+    Engine::Camera* camera = Engine::Camera::Main(world);
+    if (!camera) return std::nullopt;
+    const Game::Player::HumanPlayerController* human = nullptr;
+    ForEachActive(world, [&](Engine::GameObject& o) {
+        if (auto* h = o.GetComponent<Game::Player::HumanPlayerController>(); h && !human) human = h;
+    });
+    if (!human) return std::nullopt;
+    std::optional<Drag> swipe;
+    ForEachActive(world, [&](Engine::GameObject& o) {
+        auto* line = o.GetComponent<Game::Ways::PathLine>();
+        if (swipe || !line || line->PositionCount() < 2 ||
+            line->StartColor() != human->AnotherColor())
+            return;
+        const glm::vec3 a = line->GetPosition(0), b = line->GetPosition(1);
+        const glm::vec2 along(b.x - a.x, b.z - a.z);
+        if (glm::length(along) < 2.0f) return;
+        // Two units either side of the middle, square to the way.
+        const glm::vec2 across = glm::normalize(glm::vec2(-along.y, along.x)) * 2.0f;
+        const glm::vec3 mid = (a + b) * 0.5f;
+        auto screen = [&](glm::vec2 offset) {
+            glm::vec3 s = camera->WorldToScreenPoint({mid.x + offset.x, 0.0f, mid.z + offset.y});
+            return glm::vec2(s.x, s.y);
+        };
+        swipe = Drag{screen(-across), screen(across)};
+    });
+    return swipe;
 }
 
 }  // namespace App

@@ -28,5 +28,8 @@ struct Drag {
     glm::vec2 to{0.0f};
 };
 std::optional<Drag> FindWayDrag(Engine::World& world);
+// A swipe across the middle of one of the player's ways, starting and ending on the ground
+// beside it (the eraser's gesture). Empty when the player has no way.
+std::optional<Drag> FindWaySwipe(Engine::World& world);
 
 }  // namespace App

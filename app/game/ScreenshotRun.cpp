@@ -76,31 +76,40 @@ struct Figure {
     double Mean() const { return count ? sum / count : 0.0; }
 };
 
-// A press on one house, a drag over a few frames, a release on another: the player's own
-// gesture through Input, so the way is made as a player makes it.
-class ScriptedDrag {
+// A press, a drag over a few frames and (unless held) a release: the player's own gesture
+// through Input, so a way is made or cut as a player does it.
+class ScriptedGesture {
 public:
-    static constexpr int kFrames = 8;
-    void Start(const App::Drag& d) { drag_ = d, frame_ = 0; }
-    bool Done() const { return frame_ > kFrames + 1; }
+    void Start(const App::Drag& d, int frames, bool release) {
+        drag_ = d, frame_ = 0, frames_ = frames, release_ = release;
+    }
+    bool Started() const { return drag_.has_value(); }
+    bool Done() const { return Started() && frame_ > frames_ + (release_ ? 1 : 0); }
     void Feed(Engine::Input& input) {
         if (!drag_ || Done()) return;
-        float t = static_cast<float>(frame_) / kFrames;
+        float t = static_cast<float>(frame_) / static_cast<float>(frames_);
         glm::vec2 p = drag_->from + (drag_->to - drag_->from) * std::min(t, 1.0f);
         if (frame_ == 0)
             input.PushPointerDown(p);
-        else if (frame_ <= kFrames)
+        else if (frame_ <= frames_)
             input.PushPointerMove(p);
         else
             input.PushPointerUp(p);
         ++frame_;
     }
-    bool Started() const { return drag_.has_value(); }
 
 private:
     std::optional<App::Drag> drag_;
     int frame_ = 0;
+    int frames_ = 1;
+    bool release_ = true;
 };
+
+constexpr int kDragFrames = 8;
+constexpr int kSwipeFrames = 12;
+// A gesture held to the end of the run rests this long on its last point first, so what
+// follows the finger has caught up in the picture.
+constexpr int kHoldFrames = 6;
 
 bool Playing(const Core::GameSession& session) {
     const auto* level = session.Level();
@@ -145,7 +154,7 @@ int RunScreenshot(const ScreenshotOptions& o, Core::GameSession& session, Engine
     // Fixed frames of game time; only the last is drawn unless figures are asked for.
     loop.SetDrawing(o.stats);
     const double frameTime = 1.0 / 60.0;
-    ScriptedDrag drag;
+    ScriptedGesture drag, swipe;
     Figure step, simulation, build, submit, present, calls;
     std::vector<FrameSample> samples;
     int walksSeen = 0;
@@ -162,10 +171,18 @@ int RunScreenshot(const ScreenshotOptions& o, Core::GameSession& session, Engine
         }
         if (!dragWritten && i >= 30 && Playing(session))
             if (auto d = FindWayDrag(world)) dragWritten = WriteDragFile(o.dragFile, *d, window);
-        // Half a second in: the first frames of a started level take no presses.
-        if (o.dragWay && !drag.Started() && i >= 30 && Playing(session))
-            if (auto d = FindWayDrag(world)) drag.Start(*d);
+        // Half a second in: the first frames of a started level take no presses. A gesture
+        // held for the picture starts late enough to be under way when the run ends.
+        const bool dragLast = o.midGesture && !o.swipeWay;
+        if (o.dragWay && !drag.Started() && i >= 30 &&
+            (!dragLast || i >= frames - kDragFrames - kHoldFrames) && Playing(session))
+            if (auto d = FindWayDrag(world)) drag.Start(*d, kDragFrames, !dragLast);
+        const bool swipeReady = !o.dragWay || (drag.Done() && i >= 50);
+        if (o.swipeWay && !swipe.Started() && swipeReady && i >= 30 &&
+            (!o.midGesture || i >= frames - kSwipeFrames - kHoldFrames) && Playing(session))
+            if (auto d = FindWaySwipe(world)) swipe.Start(*d, kSwipeFrames, !o.midGesture);
         drag.Feed(world.GetInput());
+        swipe.Feed(world.GetInput());
         loop.RunFrame(frameTime);
         if (!o.stats) continue;
         const Engine::FrameLoop::Timings& t = loop.LastTimings();
@@ -188,6 +205,8 @@ int RunScreenshot(const ScreenshotOptions& o, Core::GameSession& session, Engine
     if (o.dragWay && !drag.Done())
         std::cerr << "marchlines-game: no way could be dragged (no house of the player's "
                      "with a free way)\n";
+    if (o.swipeWay && !swipe.Done())
+        std::cerr << "marchlines-game: no way could be swiped (the player has no way)\n";
     loop.SetDrawing(true);
     if (!loop.Screenshot(o.screenshot)) exitCode = 5;
     if (!o.probe.empty()) {
@@ -199,8 +218,7 @@ int RunScreenshot(const ScreenshotOptions& o, Core::GameSession& session, Engine
             return std::to_string(f.Mean() * 1e3).substr(0, 6) + " ms mean, " +
                    std::to_string(f.max * 1e3).substr(0, 6) + " ms max";
         };
-        std::printf("stats over %d frames, %d sample(s) per pixel:\n", step.count,
-                    loop.Samples());
+        std::printf("stats over %d frames, %d sample(s) per pixel:\n", step.count, loop.Samples());
         std::printf(
             "  draw calls: %.1f mean, %.0f max; %d at the fewest warriors (%d), "
             "%d at the most (%d)\n",

@@ -19,6 +19,11 @@ struct ScreenshotOptions {
     double seconds = 3.0;
     std::string probe;
     bool dragWay = false;
+    // A swipe of the eraser across the player's way (the one --drag-way made, or the map's).
+    bool swipeWay = false;
+    // The last gesture is timed to end with the run, its finger still down: the picture shows
+    // it mid-gesture.
+    bool midGesture = false;
     bool stats = false;
     bool realtime = false;
     std::string dragFile;

@@ -4,6 +4,7 @@
 #include "game/art/DrawRegistry.h"
 #include "game/art/draw/BuildingDrawers.h"
 #include "game/art/draw/EngineDrawers.h"
+#include "game/art/draw/GestureDrawer.h"
 #include "game/art/draw/ItemDrawers.h"
 #include "game/art/draw/SceneryDrawers.h"
 #include "game/art/draw/WarriorDrawer.h"
@@ -28,6 +29,7 @@ void RegisterDrawKinds(DrawRegistry& r) {
     r.Add<Warriors::WarriorBase, WarriorDrawer>(DrawLayer::Warriors);
     r.Add<Ways::PathLine, PathLineDrawer>(DrawLayer::Ways);
     r.Add<Engine::TrailRenderer, TrailDrawer>(DrawLayer::Trails);
+    r.Add<Player::HumanPlayerController, GestureDrawer>(DrawLayer::Trails);
     r.Add<Ways::WayPath, WayPathDrawer>(DrawLayer::RocketPaths);
     r.Add<Levels::ObstacleLook, ObstacleDrawer>(DrawLayer::Obstacles);
     r.Add<Levels::AuthoredMine, MineDrawer>(DrawLayer::Items);

@@ -9,7 +9,9 @@ namespace Game::Art {
 
 glm::vec4 WayColor(const glm::vec4& c) {
     if (std::max({c.x, c.y, c.z}) < 0.15f) return c;
-    return glm::vec4(glm::mix(glm::vec3(c), glm::vec3(1.0f), 0.3f), c.w);
+    // A dark side is paled further: the ribbon's stripes must not meet a blocked way's.
+    const float luma = 0.3f * c.x + 0.59f * c.y + 0.11f * c.z;
+    return glm::vec4(glm::mix(glm::vec3(c), glm::vec3(1.0f), luma < 0.25f ? 0.55f : 0.3f), c.w);
 }
 
 EnvironmentLook LookFor(std::string_view ground, std::string_view palette) {

@@ -12,8 +12,8 @@ namespace Game::Art {
 // The sides' colours and emblems are the rules' (game/SideColors.h); spelled Art:: here too.
 using namespace Sides;
 
-// A way in its side's colour, paled so the side's own warriors (drawn deep) stand out on it;
-// black (a blocked way) stays black.
+// A way in its side's colour, paled so the side's own warriors (drawn deep) stand out on it,
+// a dark side more, so its way never looks blocked; black (a blocked way) stays black.
 glm::vec4 WayColor(const glm::vec4& displayColor);
 
 // The colours of one environment.

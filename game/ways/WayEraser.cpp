@@ -48,6 +48,13 @@ glm::vec3 WayEraser::Position() const {
     return GetTransform().Position();
 }
 
+void WayEraser::Cut() {
+    ++cutCount_;
+    const Engine::GameObject* visible = eraser.Get();
+    lastCutPoint_ = visible ? visible->GetTransform().Position() : Position();
+    lastCutTime_ = GetWorld().GetTime().GameTime();
+}
+
 void WayEraser::OnTriggerEnter(Engine::Collider& other) {
     IOwner* cutter = owner.Get();
     if (!cutter) return;
@@ -55,11 +62,14 @@ void WayEraser::OnTriggerEnter(Engine::Collider& other) {
         if (auto* way = other.GetGameObject().GetComponentInParent<WayBase>();
             way && way->CheckWayPlayers(cutter)) {
             way->DestroyWayByPlayer(cutter);
+            Cut();
             return;
         }
         if (auto* path = other.GetGameObject().GetComponentInParent<WayPath>();
-            path && path->CheckWayPlayers(cutter))
+            path && path->CheckWayPlayers(cutter)) {
             path->DestroyWay();
+            Cut();
+        }
     } catch (const std::exception& e) {
         Engine::Log::Error(e.what());
     }

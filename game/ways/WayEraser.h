@@ -24,8 +24,20 @@ public:
     void Move(const glm::vec3& direction);
     void TurnOff();
     glm::vec3 Position() const;
+    // Look data: how many ways it has cut, where and when (game time) the last cut was, so a
+    // drawer can show each cut once, also one made in frames it did not draw.
+    int CutCount() const { return cutCount_; }
+    const glm::vec3& LastCutPoint() const { return lastCutPoint_; }
+    double LastCutTime() const { return lastCutTime_; }
 
     void OnTriggerEnter(Engine::Collider& other) override;
+
+private:
+    void Cut();
+
+    int cutCount_ = 0;
+    glm::vec3 lastCutPoint_{0.0f};
+    double lastCutTime_ = 0.0;
 };
 
 }  // namespace Game::Ways

@@ -1,5 +1,7 @@
 // Reads a screenshot and the probe the game wrote with it, and checks what was drawn where:
-// houses in their owner's colour, ways as ribbons over the ground, level labels as light text.
+// houses in their owner's colour, ways as ribbons over the ground, level labels as light text,
+// the player's warriors in colours their own way does not have; and on any screen shape, every
+// building and label inside the safe area and no bars at the edges.
 #define STB_IMAGE_IMPLEMENTATION
 #include <stb/stb_image.h>
 
@@ -8,8 +10,12 @@
 #include <cstdio>
 #include <fstream>
 #include <string>
+#include <vector>
 
+#include <glm/vec3.hpp>
 #include <nlohmann/json.hpp>
+
+#include "engine/render/ColorVision.h"
 
 namespace {
 
@@ -73,15 +79,158 @@ float HueShare(const Image& img, float x, float y, int radius, Rgb color) {
     return static_cast<float>(hits) / static_cast<float>(all);
 }
 
+// Lit grass keeps the field's hue and saturation; ribbons, figures and buildings do not.
+bool FieldLike(Rgb c, Rgb field) {
+    float hf, sf, hc, sc;
+    HueSat(field, hf, sf);
+    HueSat(c, hc, sc);
+    float dh = std::min(std::fabs(hc - hf), 360.0f - std::fabs(hc - hf));
+    return dh <= 25.0f && std::fabs(sc - sf) <= 0.25f;
+}
+
+glm::vec3 Vec(Rgb c) {
+    return {c.r, c.g, c.b};
+}
+
+// The player's warriors that walk on the player's own ways must show colours the way does not:
+// around each, pixels off the grass at least this far (CIE76) from every colour of its way's
+// ribbon, in at least this share of the body's square.
+constexpr float kApartOnWay = 20.0f;
+constexpr float kBodyShare = 0.15f;
+
+float leastBodyShare = 1.0f;  // over the warriors checked, for the report
+
+int CheckOwnWarriors(const Image& img, const nlohmann::json& probe, Rgb field) {
+    const auto& ways = probe["ways"];
+    const auto& warriors = probe.value("warriors", nlohmann::json::array());
+    std::vector<std::vector<glm::vec3>> ribbon(ways.size());
+    for (std::size_t i = 0; i < ways.size(); ++i) {
+        const auto& w = ways[i];
+        float ax = w["from"][0], ay = w["from"][1], bx = w["to"][0], by = w["to"][1];
+        // The ribbon's own colours, stripes and all, away from the houses and the warriors.
+        for (float t = 0.2f; t <= 0.8f; t += 0.01f) {
+            float x = ax + (bx - ax) * t, y = ay + (by - ay) * t;
+            bool clear = true;
+            for (const auto& f : warriors) {
+                float d = std::hypot(x - f["at"][0].get<float>(), y - f["at"][1].get<float>());
+                if (d < 1.5f * f["size"].get<float>() + 3.0f) clear = false;
+            }
+            Rgb c = img.At(static_cast<int>(x), static_cast<int>(y));
+            if (clear && !FieldLike(c, field)) ribbon[i].push_back(Vec(c));
+        }
+    }
+    int checked = 0;
+    for (const auto& f : warriors) {
+        const int way = f["onWay"];
+        if (f["owner"] != "human" || way < 0 || ribbon[static_cast<std::size_t>(way)].size() < 5)
+            continue;
+        ++checked;
+        const float x = f["at"][0], y = f["at"][1];
+        const int h = std::max(2, static_cast<int>(f["size"].get<float>() * 0.5f + 0.5f));
+        int apart = 0, all = 0;
+        for (int dy = -h; dy <= h; ++dy)
+            for (int dx = -h; dx <= h; ++dx, ++all) {
+                Rgb c = img.At(static_cast<int>(x) + dx, static_cast<int>(y) + dy);
+                if (FieldLike(c, field)) continue;
+                float nearest = 1e9f;
+                for (const glm::vec3& r : ribbon[static_cast<std::size_t>(way)])
+                    nearest = std::min(nearest, Engine::DeltaE(Vec(c), r));
+                apart += nearest >= kApartOnWay;
+            }
+        const float share = static_cast<float>(apart) / static_cast<float>(all);
+        leastBodyShare = std::min(leastBodyShare, share);
+        if (share < kBodyShare)
+            Fail("the player's warrior at " + std::to_string(x) + "," + std::to_string(y) +
+                 " on its own way: only " + std::to_string(apart) + " of " + std::to_string(all) +
+                 " pixels apart from the way's colours");
+    }
+    return checked;
+}
+
+bool Inside(float x, float y, const nlohmann::json& r) {
+    return x >= r[0].get<float>() && x <= r[2].get<float>() && y >= r[1].get<float>() &&
+           y <= r[3].get<float>();
+}
+
+std::string At(float x, float y) {
+    return std::to_string(static_cast<int>(x)) + "," + std::to_string(static_cast<int>(y));
+}
+
+// The picture fills the window (no letterbox: the viewport is the framebuffer and no edge is a
+// black band) and every building's base, roof and label lies in the safe area. The number of
+// buildings checked.
+int CheckLayout(const Image& img, const nlohmann::json& probe) {
+    const auto& fb = probe["framebuffer"];
+    const auto& vp = probe["viewport"];
+    if (fb[0] != img.w || fb[1] != img.h) Fail("the probe's framebuffer is not the picture's size");
+    if (vp[0] != 0 || vp[1] != 0 || vp[2] != img.w || vp[3] != img.h)
+        Fail("the game draws into " + vp.dump() + ", not the whole " + fb.dump());
+    // Two pixels deep along each edge.
+    auto blackShare = [&](int x0, int y0, int x1, int y1) {
+        int black = 0, all = 0;
+        for (int y = y0; y <= y1; ++y)
+            for (int x = x0; x <= x1; ++x, ++all) {
+                Rgb c = img.At(x, y);
+                black += std::max({c.r, c.g, c.b}) < 0.08f;
+            }
+        return static_cast<float>(black) / static_cast<float>(std::max(all, 1));
+    };
+    const int w = img.w - 1, h = img.h - 1;
+    const struct {
+        const char* name;
+        float share;
+    } edges[] = {{"left", blackShare(0, 0, 1, h)},
+                 {"right", blackShare(w - 1, 0, w, h)},
+                 {"top", blackShare(0, 0, w, 1)},
+                 {"bottom", blackShare(0, h - 1, w, h)}};
+    for (const auto& e : edges)
+        if (e.share > 0.5f)
+            Fail(std::string("the ") + e.name + " edge is a black bar (" +
+                 std::to_string(static_cast<int>(e.share * 100)) + "% black)");
+
+    const auto& safe = probe["safeArea"];
+    int placed = 0;
+    for (const auto& b : probe["buildings"]) {
+        ++placed;
+        for (const char* part : {"base", "roof"})
+            if (!Inside(b[part][0], b[part][1], safe))
+                Fail(std::string("a building's ") + part + " at " + At(b[part][0], b[part][1]) +
+                     " is outside the safe area " + safe.dump());
+        if (!b.contains("label")) continue;
+        const auto& box = b["label"]["box"];
+        if (!Inside(box[0], box[1], safe) || !Inside(box[2], box[3], safe))
+            Fail("label \"" + b["label"]["text"].get<std::string>() + "\" spans " + box.dump() +
+                 ", outside the safe area " + safe.dump());
+    }
+    if (placed == 0) Fail("no building in the probe");
+    return placed;
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
-    if (argc < 3) {
-        std::fprintf(stderr, "usage: screenshot_check SHOT.png PROBE.json [--human-ways N]\n");
+    auto usage = [] {
+        std::fprintf(stderr,
+                     "usage: screenshot_check SHOT.png PROBE.json [--layout-only] "
+                     "[--human-ways N] [--own-warriors N]\n");
         return 2;
+    };
+    if (argc < 3) return usage();
+    // --layout-only: only where things are, on a map of any sides. Otherwise also at least this
+    // many of the player's ways, and of the player's warriors on them.
+    bool layoutOnly = false;
+    int wantHumanWays = 0, wantOwnWarriors = 0;
+    for (int i = 3; i < argc; ++i) {
+        const std::string flag = argv[i];
+        if (flag == "--layout-only")
+            layoutOnly = true;
+        else if (flag == "--human-ways" && i + 1 < argc)
+            wantHumanWays = std::atoi(argv[++i]);
+        else if (flag == "--own-warriors" && i + 1 < argc)
+            wantOwnWarriors = std::atoi(argv[++i]);
+        else
+            return usage();
     }
-    int wantHumanWays = 0;
-    if (argc >= 5 && std::string(argv[3]) == "--human-ways") wantHumanWays = std::atoi(argv[4]);
     Image img;
     int channels = 0;
     img.data = stbi_load(argv[1], &img.w, &img.h, &channels, 3);
@@ -94,6 +243,15 @@ int main(int argc, char** argv) {
     if (probe.is_discarded()) {
         std::fprintf(stderr, "cannot read %s\n", argv[2]);
         return 2;
+    }
+
+    const int placed = CheckLayout(img, probe);
+    if (layoutOnly) {
+        stbi_image_free(img.data);
+        if (failures == 0)
+            std::printf("layout ok: %dx%d, %d buildings and their labels in the safe area\n", img.w,
+                        img.h, placed);
+        return failures == 0 ? 0 : 1;
     }
 
     Rgb human{0, 0, 0}, computer{0, 0, 0};
@@ -169,9 +327,17 @@ int main(int argc, char** argv) {
         Fail("expected " + std::to_string(wantHumanWays) + " way(s) of the player's, found " +
              std::to_string(humanWays));
 
+    const int ownWarriors = CheckOwnWarriors(img, probe, field);
+    if (ownWarriors < wantOwnWarriors)
+        Fail("expected " + std::to_string(wantOwnWarriors) +
+             " of the player's warriors on the player's ways, found " +
+             std::to_string(ownWarriors));
+
     stbi_image_free(img.data);
     if (failures == 0)
-        std::printf("screenshot ok: %d houses checked for colour, %d labels, %zu ways\n",
-                    humans + computers, labels, probe["ways"].size());
+        std::printf(
+            "screenshot ok: %d houses checked for colour, %d labels, %zu ways, %d own warriors "
+            "on own ways (at least %.0f%% of each apart from the way)\n",
+            humans + computers, labels, probe["ways"].size(), ownWarriors, leastBodyShare * 100.0f);
     return failures == 0 ? 0 : 1;
 }

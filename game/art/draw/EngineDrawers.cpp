@@ -12,6 +12,9 @@
 #include "game/art/DrawContext.h"
 
 namespace Game::Art {
+namespace {
+constexpr glm::vec3 kTrailLift{0.0f, 0.04f, 0.0f};
+}  // namespace
 
 void MeshRendererDrawer::DrawKind(Engine::MeshRenderer& r, DrawContext& context) {
     if (!r.IsActiveAndEnabled()) return;
@@ -45,7 +48,10 @@ void ParticleSystemDrawer::DrawKind(Engine::ParticleSystem& effect, DrawContext&
 void TrailDrawer::DrawKind(Engine::TrailRenderer& trail, DrawContext& context) {
     if (!trail.GetGameObject().ActiveInHierarchy() || !trail.Enabled()) return;
     Engine::LineRibbon ribbon;
-    if (trail.Ribbon(ribbon, context.gameTime)) context.frame.lines.push_back(std::move(ribbon));
+    if (!trail.Ribbon(ribbon, context.gameTime)) return;
+    // Lifted like the ways: the eraser runs on the ground, under the field's surface.
+    for (glm::vec3& p : ribbon.points) p += kTrailLift;
+    context.frame.lines.push_back(std::move(ribbon));
 }
 
 }  // namespace Game::Art

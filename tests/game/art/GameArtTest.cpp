@@ -1,7 +1,9 @@
 #include <gtest/gtest.h>
 
+#include <array>
 #include <fstream>
 
+#include <glm/common.hpp>
 #include <nlohmann/json.hpp>
 
 #include "core/GameApp.h"
@@ -77,6 +79,29 @@ TEST(Palette, SidesStayApartAndBlockedWaysStayBlack) {
     // Blue and orange differ in lightness too, so they part without hue.
     auto luma = [](const glm::vec4& c) { return 0.3f * c.x + 0.59f * c.y + 0.11f * c.z; };
     EXPECT_GT(std::abs(luma(kOwnerOrange) - luma(kOwnerBlue)), 0.15f);
+}
+
+// A way is drawn in stripes of its colour and of that colour lightened (the ribbon's chevrons);
+// a blocked way is black, so its stripes are black and grey. No stripe of a side's way may pass
+// for one of a blocked way's, for any kind of vision.
+TEST(Palette, NoSidesWayLooksBlocked) {
+    auto stripes = [](const glm::vec4& way) {
+        const glm::vec3 c(way);
+        return std::array<glm::vec3, 2>{c, glm::mix(c, glm::vec3(1.0f), 0.45f)};
+    };
+    const auto blocked = stripes(WayColor({0.0f, 0.0f, 0.0f, 1.0f}));
+    EXPECT_EQ(blocked[0], glm::vec3(0.0f));
+    using Engine::ColorVision;
+    for (const glm::vec4& side : kSideColors)
+        for (ColorVision v : {ColorVision::Normal, ColorVision::Protanopia,
+                              ColorVision::Deuteranopia, ColorVision::Tritanopia})
+            for (const glm::vec3& mine : stripes(WayColor(side)))
+                for (const glm::vec3& theirs : blocked)
+                    EXPECT_GE(Engine::DeltaE(Engine::SimulateColorVision(mine, v),
+                                             Engine::SimulateColorVision(theirs, v)),
+                              15.0f)
+                        << "side " << side.x << "," << side.y << "," << side.z << " under vision "
+                        << static_cast<int>(v);
 }
 
 // Each side and the neutral grey as a roof shows them under the scene's light, and the field
