@@ -27,7 +27,8 @@ namespace {
 // Where the page writes config.json when the server has one (see web/index.html).
 constexpr const char* kRemoteConfigFile = "/config/config.json";
 
-// clang-format off (it splits JavaScript's === into == =)
+// JavaScript below: clang-format splits === into == =.
+// clang-format off
 EM_JS(void, marchlines_page_notice, (const char* name), {
     var handler = Module[UTF8ToString(name)];
     if (handler) handler();
@@ -43,8 +44,9 @@ EM_JS(void, marchlines_install_probe, (), {
         return JSON.parse(UTF8ToString(Module["_marchlines_probe"]()));
     };
 });
-EM_JS(int, marchlines_audio_requested, (),
-      { return new URLSearchParams(location.search).get('audio') == = '1' ? 1 : 0; });
+EM_JS(int, marchlines_audio_requested, (), {
+    return new URLSearchParams(location.search).get('audio') === '1' ? 1 : 0;
+});
 // clang-format on
 
 Tolvek::ServicesSettings Services() {
