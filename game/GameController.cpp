@@ -128,6 +128,7 @@ void GameController::CreateLevel(bool isDaily) {
     levelIsDaily_ = isDaily;
     levelWon_ = false;
     if (!level_) Engine::Log::Error("GameController: no level could be made");
+    ++levelLoads_;
     levelView_.SetValue(level_.get());
 }
 

@@ -51,13 +51,15 @@ EM_JS(int, marchlines_audio_requested, (), {
 
 Tolvek::ServicesSettings Services() {
     // The publisher SDK is not in the browser: the stand-alone services, unless the site
-    // serves a remote configuration, which only the SDK stand-in reads.
+    // serves a remote configuration, which only the SDK stand-in reads; the ads are the test
+    // ads either way.
     Tolvek::ServicesSettings s;
     s.providers = Tolvek::ProviderKind::Mock;
     std::error_code ec;
     if (std::filesystem::is_regular_file(kRemoteConfigFile, ec)) {
         s.providers = Tolvek::ProviderKind::Vornik;
         s.remoteConfigSource = kRemoteConfigFile;
+        s.adsProvider = Tolvek::ProviderKind::Mock;
     }
     return s;
 }
@@ -101,8 +103,9 @@ void Frame(void* arg) {
     auto& g = *static_cast<WebGame*>(arg);
     ++g.counters.frames;
     // A hidden page is a paused game: nothing moves until it shows again, and the time it
-    // was away is no frame time.
-    if (g.session->World().GetInput().IsPaused()) {
+    // was away is no frame time. A game paused under a full-screen test ad still runs its
+    // frames, or the ad could never count down or be closed.
+    if (g.canvas ? g.canvas->PageHidden() : g.session->World().GetInput().IsPaused()) {
         g.last = 0.0;
         return;
     }

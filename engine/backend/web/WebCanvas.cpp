@@ -182,6 +182,7 @@ void WebCanvas::OnTouch(int eventType, long identifier, double cssX, double cssY
 }
 
 void WebCanvas::OnVisibility(bool hidden) {
+    pageHidden_ = hidden;
     world_.GetInput().RaiseApplicationPause(hidden);
 }
 
