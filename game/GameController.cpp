@@ -1,11 +1,10 @@
 #include "game/GameController.h"
 
-#include "support/MonoEventsBroadcaster.h"
-#include "support/SignalBus.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/World.h"
 #include "engine/reactive/FrameWatch.h"
 #include "engine/render/Camera.h"
+#include "engine/tasks/Cancellation.h"
 #include "engine/tasks/Waits.h"
 #include "engine/tween/TweenManager.h"
 #include "engine/util/Log.h"
@@ -25,6 +24,8 @@
 #include "services/ads/TolvekApp.h"
 #include "services/analytics/AnalyticsManager.h"
 #include "services/config/ConfigManager.h"
+#include "support/MonoEventsBroadcaster.h"
+#include "support/SignalBus.h"
 
 namespace Game {
 namespace {
@@ -327,7 +328,12 @@ Engine::Flow GameController::ShowInterOnCaptureFlow(std::shared_ptr<bool> alive)
         // A victory during the break keeps the interstitial closed for the rest of the level.
         canShowInter_ = !levelWon_;
     }
-    const bool shown = co_await Tolvek::TolvekApp::ShowInterstitial(placement);
+    bool shown = false;
+    try {
+        shown = co_await Tolvek::TolvekApp::ShowInterstitial(placement);
+    } catch (const Engine::OperationCanceledException&) {
+        // A cancelled show is an ad that never came; the break must still end.
+    }
     if (!*alive) co_return;
     if (shown || adBreakOpened) monoEventsBroadcaster_.interEndShow.OnNext(false);
     if (shown) {
