@@ -4,6 +4,7 @@
 #include "engine/core/World.h"
 #include "engine/reactive/FrameWatch.h"
 #include "engine/render/Camera.h"
+#include "engine/tasks/Cancellation.h"
 #include "engine/tasks/Waits.h"
 #include "engine/tween/TweenManager.h"
 #include "engine/util/Log.h"
@@ -128,6 +129,7 @@ void GameController::CreateLevel(bool isDaily) {
     levelIsDaily_ = isDaily;
     levelWon_ = false;
     if (!level_) Engine::Log::Error("GameController: no level could be made");
+    ++levelLoads_;
     levelView_.SetValue(level_.get());
 }
 
@@ -361,7 +363,12 @@ Engine::Flow GameController::ShowInterOnCaptureFlow(std::shared_ptr<bool> alive)
         // A victory during the break keeps the interstitial closed for the rest of the level.
         canShowInter_ = !levelWon_;
     }
-    const bool shown = co_await Tolvek::TolvekApp::ShowInterstitial(placement);
+    bool shown = false;
+    try {
+        shown = co_await Tolvek::TolvekApp::ShowInterstitial(placement);
+    } catch (const Engine::OperationCanceledException&) {
+        // A cancelled show is an ad that never came; the break must still end.
+    }
     if (!*alive) co_return;
     if (shown || adBreakOpened) monoEventsBroadcaster_.interEndShow.OnNext(false);
     if (shown) {

@@ -56,6 +56,7 @@ public:
     const Engine::ReadOnlyReactiveProperty<Ways::ILevelInfo*>& Level() const override {
         return levelView_;
     }
+    unsigned LevelLoads() const override { return levelLoads_; }
     Levels::LevelController* CurrentLevel() const { return level_.get(); }
 
     void StartLevel();
@@ -111,6 +112,7 @@ private:
 
     std::unique_ptr<Levels::LevelController> level_;
     Engine::ReactiveProperty<Ways::ILevelInfo*> levelView_{nullptr};
+    unsigned levelLoads_ = 0;
     Engine::CompositeDisposable disposable_;     // per level
     Engine::CompositeDisposable subscriptions_;  // for the controller's life
     bool canShowInter_ = true;

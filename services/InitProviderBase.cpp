@@ -12,7 +12,7 @@ namespace Tolvek {
 
 void InitProviderBase::CreateManagers() {
     if (!gdpr_) gdpr_ = std::make_shared<Tolvek::GDPRManager>(kind_);
-    if (!ads_) ads_ = std::make_shared<Tolvek::AdsManager>(kind_);
+    if (!ads_) ads_ = std::make_shared<Tolvek::AdsManager>(adsKind_.value_or(kind_));
     if (!analytics_) analytics_ = std::make_shared<Tolvek::AnalyticsManager>(kind_);
     if (!config_) config_ = std::make_shared<Tolvek::ConfigManager>(kind_);
     if (!localization_) localization_ = std::make_shared<Tolvek::LocalizationManager>(kind_);

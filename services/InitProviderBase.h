@@ -13,6 +13,8 @@ public:
     explicit InitProviderBase(ProviderKind kind) : kind_(kind) {}
 
     ProviderKind Kind() const { return kind_; }
+    // Which ads the managers build; the kind's own until set.
+    void SetAdsKind(ProviderKind kind) { adsKind_ = kind; }
     Engine::Subject<Engine::Unit>& OnInited() override { return onInited_; }
 
     std::shared_ptr<Tolvek::AdsManager> AdsManager() const override { return ads_; }
@@ -50,6 +52,7 @@ protected:
 
 private:
     ProviderKind kind_;
+    std::optional<ProviderKind> adsKind_;
     Engine::Subject<Engine::Unit> onInited_;
     std::shared_ptr<Tolvek::AdsManager> ads_;
     std::shared_ptr<Tolvek::AnalyticsManager> analytics_;

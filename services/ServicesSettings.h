@@ -37,6 +37,9 @@ struct ServicesSettings {
     using Environment = std::function<std::optional<std::string>(const char* name)>;
 
     ProviderKind providers = ProviderKind::Vornik;
+    // The ads' own provider when it differs: a browser has the SDK stand-in's remote
+    // configuration but no SDK ads, so it shows the test ads.
+    std::optional<ProviderKind> adsProvider;
     std::string remoteConfigSource;
     int remoteConfigTimeoutMs = 3000;
     ProductIdentity identity;

@@ -11,6 +11,7 @@ namespace Tolvek {
 
 struct TolvekWrapper::Context {
     ProviderKind kind = ProviderKind::Vornik;
+    std::optional<ProviderKind> adsKind;
     Engine::Ref<Engine::Component> component;
     InitProviderBase* providers = nullptr;
     bool isInited = false;
@@ -66,6 +67,7 @@ void TolvekWrapper::Initialize(Engine::GameObject& obj) {
         provider = &obj.AddComponent<InitProviderVornik>();
     S().providers = provider;
     S().component.Reset(provider);
+    provider->SetAdsKind(S().adsKind.value_or(S().kind));
     S().onInited = provider->OnInited().Subscribe([](Engine::Unit) { S().isInited = true; });
     provider->Init();
 }
@@ -96,6 +98,10 @@ TOLVEK_FORWARD(InternetAccessibility, InternetAccessibility, InternetAccessibili
 
 void TolvekWrapper::SetProviderKind(ProviderKind kind) {
     S().kind = kind;
+}
+
+void TolvekWrapper::SetAdsProviderKind(std::optional<ProviderKind> kind) {
+    S().adsKind = kind;
 }
 
 ProviderKind TolvekWrapper::GetProviderKind() {

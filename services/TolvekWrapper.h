@@ -1,6 +1,7 @@
 #pragma once
 
 #include <memory>
+#include <optional>
 
 #include "services/IInitializerProvider.h"
 #include "services/ServicesSettings.h"
@@ -45,6 +46,8 @@ public:
     // Vornik: the publisher SDK and its providers; Mock: the stand-alone providers.
     static void SetProviderKind(ProviderKind kind);
     static ProviderKind GetProviderKind();
+    // The ads from another provider than the rest; nullopt follows SetProviderKind.
+    static void SetAdsProviderKind(std::optional<ProviderKind> kind);
 
     // Back to "not started" (a rewarded show in progress is forgotten too); the objects of
     // the initializer and the providers are left to their world.

@@ -7,20 +7,27 @@
 
 #include "core/GameApp.h"
 #include "core/GameSession.h"
+#include "core/installers/ProjectInstaller.h"
 #include "core/installers/UiSceneInstaller.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/World.h"
 #include "engine/input/Input.h"
+#include "engine/prefs/Preferences.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Graphic.h"
 #include "game/GameController.h"
+#include "game/houses/Building.h"
 #include "game/levels/ILevelInfo.h"
 #include "game/levels/LevelController.h"
 #include "game/levels/PlayerDataProvider.h"
+#include "game/player/PlayerController.h"
 #include "services/TolvekWrapper.h"
 #include "services/ads/AdsManager.h"
 #include "services/ads/AdsProviderMock.h"
+#include "services/config/ConfigManager.h"
+#include "services/config/GameConfigOverrides.h"
+#include "services/config/VornikGameConfig.h"
 #include "ui/layout/UiLayout.h"
 #include "ui/windows/base/WindowsContainerController.h"
 
@@ -64,8 +71,15 @@ Engine::GameObject* Widget(Engine::World& world, const std::string& path, std::s
         return nullptr;
     }
     if (slash == std::string::npos) return root;
+    // "View/a/b": b anywhere below a, a anywhere below the view.
     std::vector<std::string> seen;
-    Engine::GameObject* w = FindIn(*root, path.substr(slash + 1), seen);
+    Engine::GameObject* w = root;
+    std::string rest = path.substr(slash + 1);
+    while (w && !rest.empty()) {
+        const auto next = rest.find('/');
+        w = FindIn(*w, rest.substr(0, next), seen);
+        rest = next == std::string::npos ? "" : rest.substr(next + 1);
+    }
     if (!w) {
         error = "no widget \"" + path + "\"";
         auto near = UI::NearNames(path.substr(slash + 1), seen);
@@ -89,6 +103,48 @@ std::string TypeName(const UI::WindowBaseController* w) {
     name = name.substr(i);
     if (!name.empty() && name.back() == 'E') name.pop_back();
     return name;
+}
+
+Tolvek::AdsProviderMock* TestAds() {
+    auto ads = Tolvek::TolvekWrapper::AdsManager();
+    return ads ? dynamic_cast<Tolvek::AdsProviderMock*>(ads->Provider()) : nullptr;
+}
+
+// Ends the level as the rules would: every building goes to the human ("win"), or every
+// human building to the first other side ("lose").
+bool ForceOutcome(Game::Levels::LevelController* level, bool win, std::string& error) {
+    if (!level || level->State().Value() != Enums::LevelState::Started) {
+        error = "no started level to end";
+        return false;
+    }
+    Game::Player::PlayerController* human = nullptr;
+    Game::Player::PlayerController* other = nullptr;
+    for (auto* p : level->Players()) {
+        if (p->PlayerType() == Enums::PlayerType::Player) {
+            if (!human) human = p;
+        } else if (!other || (p->PlayerType() == Enums::PlayerType::AI &&
+                              other->PlayerType() != Enums::PlayerType::AI)) {
+            other = p;
+        }
+    }
+    Game::Player::PlayerController* to = win ? human : other;
+    if (!to) {
+        error = std::string("the level has no ") + (win ? "human side" : "other side");
+        return false;
+    }
+    for (auto* b : level->Buildings()) {
+        const bool humans =
+            b->OwnerPtr() && b->OwnerPtr()->PlayerType() == Enums::PlayerType::Player;
+        if (win != humans) b->SetNewOwner(*to);
+    }
+    return true;
+}
+
+// The player record as stored, read afresh from the preferences.
+json StoredPlayerData(Core::GameSession& session) {
+    Engine::Preferences& prefs = session.App().Preferences();
+    if (!prefs.HasKey("PlayerData")) return nullptr;
+    return json::parse(prefs.GetString("PlayerData"), nullptr, false);
 }
 
 }  // namespace
@@ -218,6 +274,45 @@ bool UiScript::Step(const json& step, const std::string&, std::ostream& out, std
         Frames(1);
         if (!step.contains("press")) world.GetInput().PushPointerUp(screen);
         Frames(2);
+    } else if (step.contains("win") || step.contains("lose")) {
+        if (!ForceOutcome(session_->Level(), step.contains("win"), error)) return false;
+        Frames(3);
+    } else if (step.contains("fill")) {
+        auto* mock = TestAds();
+        auto fill = Tolvek::AdsProviderMock::ParseFill(step["fill"].get<std::string>());
+        if (!mock || fill.empty()) {
+            error = mock ? "fill: expected fill, no_fill, fail or a comma list" : "no test ads";
+            return false;
+        }
+        mock->SetFill(std::move(fill));
+    } else if (step.contains("adsReady")) {
+        // Which test ads are loaded: any of "banner", "interstitial", "rewarded".
+        auto* mock = TestAds();
+        if (!mock) {
+            error = "no test ads";
+            return false;
+        }
+        int flags = 0;
+        for (const auto& kind : step["adsReady"]) {
+            const std::string k = kind.get<std::string>();
+            flags |= k == "banner"         ? static_cast<int>(Tolvek::MockAds::Banner)
+                     : k == "interstitial" ? static_cast<int>(Tolvek::MockAds::Interstitial)
+                     : k == "rewarded"     ? static_cast<int>(Tolvek::MockAds::Rewarded)
+                                           : 0;
+        }
+        mock->SetMockAdsReady(flags);
+    } else if (step.contains("config")) {
+        auto config = Tolvek::TolvekWrapper::ConfigManager()
+                          ? Tolvek::TolvekWrapper::ConfigManager()->GetConfig()
+                          : nullptr;
+        if (!config ||
+            !Tolvek::ApplyGameConfigOverrides(*config, step["config"].dump(), origin_).accepted) {
+            error = "config: not applied";
+            return false;
+        }
+    } else if (step.contains("money")) {
+        auto& data = session_->App().Project().PlayerDataProvider();
+        data.SetMoney(step["money"].get<int>());
     } else if (step.contains("closeAd")) {
         auto ads = Tolvek::TolvekWrapper::AdsManager();
         auto* mock = ads ? dynamic_cast<Tolvek::AdsProviderMock*>(ads->Provider()) : nullptr;
@@ -264,6 +359,29 @@ bool UiScript::Step(const json& step, const std::string&, std::ostream& out, std
                 error = "time scale is " + std::to_string(scale);
                 return false;
             }
+        }
+        if (e.contains("money") || e.contains("levelIndex")) {
+            auto& data = session_->App().Project().PlayerDataProvider();
+            for (const char* key : {"money", "levelIndex"}) {
+                if (!e.contains(key)) continue;
+                const int have = std::string(key) == "money" ? data.Money() : data.LevelIndex();
+                if (have != e[key].get<int>()) {
+                    error = std::string(key) + " is " + std::to_string(have);
+                    return false;
+                }
+            }
+        }
+        if (e.contains("stored")) {
+            const json stored = StoredPlayerData(*session_);
+            for (auto it = e["stored"].begin(); it != e["stored"].end(); ++it)
+                if (!stored.is_object() || !stored.contains(it.key()) ||
+                    stored[it.key()] != it.value()) {
+                    error =
+                        "stored " + it.key() + " is " +
+                        (stored.is_object() && stored.contains(it.key()) ? stored[it.key()].dump()
+                                                                         : std::string("absent"));
+                    return false;
+                }
         }
         if (e.contains("levelState")) {
             auto* level = session_->Level();

@@ -31,7 +31,8 @@ namespace {
 // Where the page writes config.json when the server has one (see web/index.html).
 constexpr const char* kRemoteConfigFile = "/config/config.json";
 
-// clang-format off (it splits JavaScript's === into == =)
+// JavaScript below: clang-format splits === into == =.
+// clang-format off
 // A query parameter of the page's address, or null when it has none of that name; the caller
 // frees the text.
 EM_JS(char*, marchlines_page_parameter, (const char* name), {
@@ -58,19 +59,22 @@ EM_JS(void, marchlines_install_probe, (), {
         return JSON.parse(UTF8ToString(Module["_marchlines_probe"]()));
     };
 });
-EM_JS(int, marchlines_audio_requested, (),
-      { return new URLSearchParams(location.search).get('audio') == '1' ? 1 : 0; });
+EM_JS(int, marchlines_audio_requested, (), {
+    return new URLSearchParams(location.search).get('audio') === '1' ? 1 : 0;
+});
 // clang-format on
 
 Tolvek::ServicesSettings Services() {
     // The publisher SDK is not in the browser: the stand-alone services, unless the site
-    // serves a remote configuration, which only the SDK stand-in reads.
+    // serves a remote configuration, which only the SDK stand-in reads; the ads are the test
+    // ads either way.
     Tolvek::ServicesSettings s;
     s.providers = Tolvek::ProviderKind::Mock;
     std::error_code ec;
     if (std::filesystem::is_regular_file(kRemoteConfigFile, ec)) {
         s.providers = Tolvek::ProviderKind::Vornik;
         s.remoteConfigSource = kRemoteConfigFile;
+        s.adsProvider = Tolvek::ProviderKind::Mock;
     }
     return s;
 }
@@ -114,8 +118,9 @@ void Frame(void* arg) {
     auto& g = *static_cast<WebGame*>(arg);
     ++g.counters.frames;
     // A hidden page is a paused game: nothing moves until it shows again, and the time it
-    // was away is no frame time.
-    if (g.session->World().GetInput().IsPaused()) {
+    // was away is no frame time. A game paused under a full-screen test ad still runs its
+    // frames, or the ad could never count down or be closed.
+    if (g.canvas ? g.canvas->PageHidden() : g.session->World().GetInput().IsPaused()) {
         g.last = 0.0;
         return;
     }

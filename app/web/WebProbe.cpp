@@ -22,6 +22,9 @@
 #include "engine/prefs/WebPreferencesStorage.h"
 #include "engine/render/Camera.h"
 #include "engine/render/Viewport.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/Graphic.h"
 #include "game/GameController.h"
 #include "game/houses/Building.h"
 #include "game/houses/SelectableBuilding.h"
@@ -30,6 +33,9 @@
 #include "game/player/PlayerController.h"
 #include "game/warriors/WarriorBase.h"
 #include "game/ways/WayBase.h"
+#include "services/TolvekWrapper.h"
+#include "services/ads/AdsManager.h"
+#include "services/ads/AdsProviderMock.h"
 
 namespace App {
 namespace {
@@ -69,6 +75,47 @@ nlohmann::json StoredProgress() {
     if (!stored.HasKey("PlayerData")) return nullptr;
     nlohmann::json j = nlohmann::json::parse(stored.GetString("PlayerData"), nullptr, false);
     return j.is_discarded() ? nlohmann::json("unreadable") : j;
+}
+
+// "View/…/widget", leaving out the layout's wrappers, as the UI scripts name widgets.
+std::string WidgetPath(const Engine::GameObject& o) {
+    std::string path = o.Name();
+    for (const Engine::GameObject* p = o.Parent(); p; p = p->Parent())
+        if (p->Name() != "viewContent" && p->Name() != "safe") path = p->Name() + "/" + path;
+    return path;
+}
+
+// Every shown, interactable button: its hit-area centre and whether a tap there reaches it.
+nlohmann::json Buttons(Engine::World& world, const std::function<nlohmann::json(glm::vec2)>& at) {
+    nlohmann::json out = nlohmann::json::array();
+    std::function<void(Engine::GameObject&, Engine::Canvas&)> walk = [&](Engine::GameObject& o,
+                                                                         Engine::Canvas& canvas) {
+        if (!o.ActiveInHierarchy()) return;
+        if (auto* b = o.GetComponent<Engine::Button>(); b && b->IsInteractable()) {
+            const glm::vec2 unit = canvas.ScreenToCanvas(glm::vec2(1.0f));
+            const glm::vec2 screen = b->HitRect().Center() / unit;
+            bool reached = false;
+            Engine::Graphic* hit = Engine::Canvas::RaycastAll(world, screen);
+            for (const Engine::GameObject* h = hit ? &hit->GetGameObject() : nullptr; h;
+                 h = h->Parent())
+                reached = reached || h == &o;
+            out.push_back({{"path", WidgetPath(o)}, {"at", at(screen)}, {"tappable", reached}});
+        }
+        for (std::size_t i = 0; i < o.ChildCount(); ++i) walk(o.Child(i), canvas);
+    };
+    for (Engine::Canvas* c : Engine::Canvas::Enabled(world)) walk(c->GetGameObject(), *c);
+    return out;
+}
+
+// The test ad on screen, if any, and whether the rewarded one has been watched long enough.
+nlohmann::json TestAd() {
+    auto ads = Tolvek::TolvekWrapper::AdsManager();
+    auto* mock = ads ? dynamic_cast<Tolvek::AdsProviderMock*>(ads->Provider()) : nullptr;
+    if (!mock) return nullptr;
+    const char* shown = mock->Interstitial().isActive ? "interstitial"
+                        : mock->Rewarded().isActive   ? "rewarded"
+                                                      : "";
+    return {{"shown", shown}, {"earned", mock->IsRewardedShown()}};
 }
 
 }  // namespace
@@ -144,7 +191,13 @@ std::string DescribeGame(Core::GameApp& app, const Engine::GlfwWindow& window,
         }
         if (o.GetComponent<Game::Warriors::WarriorBase>()) ++warriors;
     });
+    out["testAd"] = TestAd();
     out["buildings"] = std::move(buildings);
+    out["buttons"] = Buttons(world, [&](glm::vec2 s) {
+        return nlohmann::json::array(
+            {static_cast<float>(viewport.x) + s.x,
+             static_cast<float>(fb.y) - (static_cast<float>(viewport.y) + s.y)});
+    });
     out["ways"] = std::move(ways);
     out["warriors"] = warriors;
     return out.dump();

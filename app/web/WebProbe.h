@@ -22,8 +22,9 @@ struct WebFrameCounters {
 
 // The game's state as JSON for the page's test hook (window.marchlinesProbe): the level and
 // its state, every building's owner, level text and on-screen aim point (drawing-buffer pixels
-// from the top left), the ways between them, walking warriors, the progress in memory and as
-// stored, pause and focus, the clocks and the frame counters. Read-only.
+// from the top left), every tappable button by widget path with its aim point, the test ad shown,
+// the ways between them, walking warriors, the progress in memory and as stored, pause and focus,
+// the clocks and the frame counters. Read-only.
 std::string DescribeGame(Core::GameApp& app, const Engine::GlfwWindow& window,
                          const WebFrameCounters& counters);
 

@@ -74,6 +74,7 @@ void ProjectInstaller::Initialize() {
     playerDataProvider_.Initialize();
     Tolvek::VornikApp::Configure(servicesSettings_, &prefs_);
     Tolvek::TolvekWrapper::SetProviderKind(servicesSettings_.providers);
+    Tolvek::TolvekWrapper::SetAdsProviderKind(servicesSettings_.adsProvider);
     Tolvek::TolvekWrapper::Init();
 }
 

@@ -31,6 +31,9 @@ public:
     virtual ~IGameFlow() = default;
     // The current level, or nullptr between levels.
     virtual const Engine::ReadOnlyReactiveProperty<Ways::ILevelInfo*>& Level() const = 0;
+    // Levels made so far. A new level may sit at the freed one's address, so a watcher tells
+    // levels apart by this count, not by the pointer.
+    virtual unsigned LevelLoads() const = 0;
     // Applies the house look for the owner's type (calls House::SetHouseParams).
     virtual void GetNewHouseParams(Houses::House& house, Enums::PlayerType playerType,
                                    Enums::WarriorType spawnWarriorType) = 0;

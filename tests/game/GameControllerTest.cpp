@@ -13,6 +13,7 @@
 #include "game/levels/PlayerDataProvider.h"
 #include "game/signals/GameStartSignal.h"
 #include "services/TolvekWrapper.h"
+#include "services/VornikApp.h"
 #include "services/ads/AdsManager.h"
 #include "services/ads/AdsProviderMock.h"
 #include "services/config/ConfigManager.h"
@@ -274,6 +275,18 @@ TEST_F(CaptureInterstitial, AnAdThatIsNotShownStillEndsTheBreakWithoutCounting) 
     RealSeconds(constants.DelayToShowInterAfterAdBreak() + 0.1);
     EXPECT_EQ(ends, 1);
     EXPECT_EQ(constants.InterOnLevelCounter(), 0);
+}
+
+TEST_F(CaptureInterstitial, ACancelledShowStillEndsTheBreakWithoutCounting) {
+    controller->ShowInterOnCapture();
+    RealSeconds(constants.DelayToShowInterAfterAdBreak() + 0.1);
+    ASSERT_TRUE(mock->Interstitial().isActive);
+    ASSERT_EQ(ends, 0);
+    Tolvek::VornikApp::OnAppQuit();  // cancels the awaited show
+    EXPECT_EQ(ends, 1);
+    EXPECT_EQ(constants.InterOnLevelCounter(), 0);
+    mock->CloseInterstitial();
+    EXPECT_EQ(ends, 1);
 }
 
 TEST_F(CaptureInterstitial, AVictoryDuringTheBreakKeepsItClosed) {

@@ -10,7 +10,10 @@
 //   4. the first level is won; hiding the page pauses the game and stores the progress;
 //   5. after a reload the progress is still there, and the mouse starts the next level and
 //      draws a way as well;
-//   6. offline, a reload starts the game from the service worker's copy with that progress.
+//   6. offline, a reload starts the game from the service worker's copy with that progress;
+//   7. on a 390 x 844 phone with a two-map level list from config.json, the first map is won
+//      by touch, the victory's test rewarded ad pays the gold several times over, and next
+//      starts the second map; a screenshot of each screen.
 // Usage: node game.js URL OUT_DIR SITE_DIR CHROMIUM
 const { chromium } = require('playwright-core');
 const fs = require('fs');
@@ -165,6 +168,95 @@ async function checkPicture(page, png, p, from, to, what) {
   check(lit.some((n) => n >= 4), `${what}: no level label shows text (light pixels per label: ${lit})`);
 }
 
+async function touchTap(page, point) {
+  const at = await toCss(page, point);
+  const cdp = await page.context().newCDPSession(page);
+  await cdp.send('Input.dispatchTouchEvent', { type: 'touchStart', touchPoints: [{ x: at[0], y: at[1] }] });
+  await frames(page, 2);
+  await cdp.send('Input.dispatchTouchEvent', { type: 'touchEnd', touchPoints: [] });
+  await cdp.detach();
+  await frames(page, 2);
+}
+
+// Waits until the button (a widget path as the UI scripts write it) can be tapped, and taps it.
+async function tapButton(page, name, timeout) {
+  const p = await until(page, `the button ${name}`,
+    (p, name) => p.buttons.some((b) => b.path === name && b.tappable), name, timeout);
+  await touchTap(page, p.buttons.find((b) => b.path === name).at);
+  return p;
+}
+
+// Two small maps as the whole campaign, and the x-gold offer from the first level on.
+const TEST_CONFIG = {
+  levels: JSON.stringify({ levels: [{ id: '3TutorLevel' }, { id: '2TutorLevel' }] }),
+  show_xgold_button_first_level: 1,
+};
+
+async function victoryFlow(browserUrl, shots) {
+  const profile = fs.mkdtempSync(path.join(os.tmpdir(), 'marchlines-browser-'));
+  const ctx = await chromium.launchPersistentContext(profile, {
+    executablePath, headless: true, args: chromiumFlags, viewport: { width: 390, height: 844 },
+    deviceScaleFactor: 3, hasTouch: true, isMobile: true, serviceWorkers: 'block' });
+  const page = ctx.pages()[0] || await ctx.newPage();
+  const errors = [];
+  page.on('pageerror', (e) => errors.push(e.message));
+  await page.route('**/config.json', (route) => route.fulfill(
+    { status: 200, contentType: 'application/json', body: JSON.stringify(TEST_CONFIG) }));
+  const shot = (name) => page.screenshot({ path: path.join(shots, name) });
+  try {
+    await page.goto(browserUrl);
+    let p = await until(page, 'the first test map', (p) => p.level && p.level.index === 0 &&
+      (p.level.state === 'Started' || p.buttons.some((b) => b.path === 'MainWindowView/startButton')),
+      null, 30 * SECOND);
+    if (p.level.state !== 'Started') {
+      await shot('phone-main.png');
+      await tapButton(page, 'MainWindowView/startButton');
+      p = await until(page, 'the first test map to start', (p) => p.level.state === 'Started');
+    }
+    await shot('phone-level.png');
+    const { from, to } = pickDrag(p);
+    await drag(page, from, to, 'touch');
+    p = await until(page, 'the victory screen', (p) => p.level.state === 'Win' &&
+      p.buttons.some((b) => b.path === 'VictoryWindowView/adsButton' && b.tappable), null, 60 * SECOND);
+    const credited = p.progress.Money;
+    await shot('phone-victory.png');
+    await tapButton(page, 'VictoryWindowView/adsButton');
+    await until(page, 'the test rewarded ad', (p) => p.testAd && p.testAd.shown === 'rewarded');
+    await shot('phone-rewarded.png');
+    // Closed before its countdown ends it pays nothing.
+    await until(page, 'the rewarded countdown', (p) => p.testAd.earned, null, 15 * SECOND);
+    await tapButton(page, 'TestAds/Rewarded/CloseButton');
+    p = await until(page, 'the x-gold reward', (p, c) => p.progress.Money > c &&
+      !p.buttons.some((b) => b.path.startsWith('TestAds/')), credited);
+    const paid = p.progress.Money;
+    await frames(page, 30);
+    await shot('phone-xgold.png');
+    await tapButton(page, 'VictoryWindowView/nextButton', 15 * SECOND);
+    // An interstitial may come between the levels; the second map then loads.
+    p = await until(page, 'the second map or an interstitial', (p) =>
+      p.buttons.some((b) => b.path === 'TestAds/Interstitial/CloseButton' && b.tappable) || (p.level && p.level.index === 1),
+      null, 15 * SECOND);
+    if (!(p.level && p.level.index === 1)) {
+      await shot('phone-interstitial.png');
+      await tapButton(page, 'TestAds/Interstitial/CloseButton', 15 * SECOND);
+    }
+    p = await until(page, 'the second map', (p) => p.level && p.level.index === 1 &&
+      (p.level.state === 'Started' || p.buttons.some((b) => b.path === 'MainWindowView/startButton' && b.tappable)), null, 15 * SECOND);
+    if (p.level.state !== 'Started') {
+      await tapButton(page, 'MainWindowView/startButton');
+      p = await until(page, 'the second map to start', (p) => p.level.state === 'Started');
+    }
+    await shot('phone-next.png');
+    check(p.progress.Money === paid, `the coins changed after the reward: ${paid} -> ${p.progress.Money}`);
+    check(errors.length === 0, 'page errors: ' + errors.join('; '));
+    log(`ok: 390 x 844: test map won by touch, ${credited} coins, ${paid} after the x-gold ad, next started map 2`);
+  } finally {
+    await shot('phone-last.png').catch(() => {});
+    await ctx.close();
+    fs.rmSync(profile, { recursive: true, force: true });
+  }
+}
+
 async function hide(page, hidden) {
   await page.evaluate((hidden) => {
     Object.defineProperty(document, 'hidden', { configurable: true, get: () => hidden });
@@ -316,6 +408,7 @@ async function main() {
     log('ok: offline the cached build starts with the stored progress');
 
     check(errors.length === 0, 'page errors: ' + errors.join('; '));
+    await victoryFlow(url, outDir);
     log(`browser test passed in ${((Date.now() - started) / SECOND).toFixed(1)} s`);
   } finally {
     await page.screenshot({ path: path.join(outDir, 'last.png') }).catch(() => {});

@@ -19,7 +19,8 @@ constexpr const char* kCanvas = "#canvas";
 // GLFW's own touch listeners report a touch at the previous cursor position; ours replace them.
 // The canvas size goes through Browser.setCanvasSize so GLFW's window and framebuffer sizes
 // follow (glfwSetWindowSize would ask for full screen when the size equals the screen's).
-// clang-format off (it splits JavaScript's === into == =)
+// JavaScript below: clang-format splits === into == =.
+// clang-format off
 EM_JS(void, marchlines_canvas_drop_glfw_touch, (), {
     var canvas = Module["canvas"];
     if (!canvas || typeof GLFW == "undefined") return;
@@ -181,6 +182,7 @@ void WebCanvas::OnTouch(int eventType, long identifier, double cssX, double cssY
 }
 
 void WebCanvas::OnVisibility(bool hidden) {
+    pageHidden_ = hidden;
     world_.GetInput().RaiseApplicationPause(hidden);
 }
 

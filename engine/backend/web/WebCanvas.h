@@ -29,6 +29,8 @@ public:
     // Called by the event callbacks.
     void OnTouch(int eventType, long identifier, double cssX, double cssY);
     void OnVisibility(bool hidden);
+    // The page itself is hidden; a paused game (a full-screen ad, say) may still show.
+    bool PageHidden() const { return pageHidden_; }
     void OnFocus(bool focused);
     void OnContextLost();
     void OnContextRestored();
@@ -38,6 +40,7 @@ private:
     World& world_;
     // The finger that is the primary pointer, or -1.
     long primaryTouch_ = -1;
+    bool pageHidden_ = false;
     double cssWidth_ = 0.0;
     double cssHeight_ = 0.0;
     std::function<void()> contextLost_;

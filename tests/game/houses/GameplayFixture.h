@@ -7,7 +7,6 @@
 
 #include <gtest/gtest.h>
 
-#include "support/pools/GenericPool.h"
 #include "engine/backend/headless/HeadlessDriver.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/World.h"
@@ -21,6 +20,7 @@
 #include "game/warriors/WarriorBase.h"
 #include "game/ways/PathLine.h"
 #include "game/ways/WayBase.h"
+#include "support/pools/GenericPool.h"
 
 namespace GameplayTest {
 
@@ -63,6 +63,7 @@ public:
     const Engine::ReadOnlyReactiveProperty<Game::Ways::ILevelInfo*>& Level() const override {
         return level;
     }
+    unsigned LevelLoads() const override { return 0; }
     void GetNewHouseParams(House&, PlayerType, Enums::WarriorType) override { ++houseParamsCalls; }
     void ShowInterOnCapture() override { ++interCalls; }
 };

@@ -1,6 +1,7 @@
 #include "ui/windows/base/WindowsContainerController.h"
 
 #include <algorithm>
+#include <utility>
 
 #include "engine/core/World.h"
 #include "engine/reactive/FrameWatch.h"
@@ -53,8 +54,12 @@ void WindowsContainerController::Initialize() {
         })
         .AddTo(levelChangeDisposable_);
     Engine::ObserveEveryValueChanged(
-        world_.Watches(), [this] { return gameController_.Level().Value(); },
-        [this](Game::Ways::ILevelInfo* level) {
+        world_.Watches(),
+        [this] {
+            return std::make_pair(gameController_.Level().Value(), gameController_.LevelLoads());
+        },
+        [this](std::pair<Game::Ways::ILevelInfo*, unsigned> loaded) {
+            Game::Ways::ILevelInfo* level = loaded.first;
             if (level) OnLevelChanged(*level);
         })
         .AddTo(levelChangeDisposable_);

@@ -1,6 +1,7 @@
 #include "ui/windows/hud/HudController.h"
 
 #include <string>
+#include <utility>
 
 #include "engine/core/World.h"
 #include "engine/reactive/FrameWatch.h"
@@ -31,8 +32,12 @@ void HudView::UpdateLevel(int levelIndex, int dailyLevelIndex) {
 HudController::HudController(HudView& view, Engine::World& world, Game::IGameFlow& gameController)
     : view_(view) {
     Engine::ObserveEveryValueChanged(
-        world.Watches(), [&gameController] { return gameController.Level().Value(); },
-        [this](Game::Ways::ILevelInfo* level) {
+        world.Watches(),
+        [&gameController] {
+            return std::make_pair(gameController.Level().Value(), gameController.LevelLoads());
+        },
+        [this](std::pair<Game::Ways::ILevelInfo*, unsigned> loaded) {
+            Game::Ways::ILevelInfo* level = loaded.first;
             if (level) view_.UpdateLevel(level->LevelIndex(), level->DailyLevelIndex());
         },
         &view)

@@ -1,5 +1,7 @@
 #include "ui/windows/level/HouseUiLayer.h"
 
+#include <utility>
+
 #include <glm/vec2.hpp>
 
 #include "engine/core/GameObject.h"
@@ -52,8 +54,12 @@ void HouseUiLayer::FollowLevel(Game::IGameFlow& gameController) {
         .SubscribeChanges([this](Game::Ways::ILevelInfo*) { levelSubscriptions_.Clear(); })
         .AddTo(subscriptions_);
     Engine::ObserveEveryValueChanged(
-        world_.Watches(), [&gameController] { return gameController.Level().Value(); },
-        [this](Game::Ways::ILevelInfo* level) {
+        world_.Watches(),
+        [&gameController] {
+            return std::make_pair(gameController.Level().Value(), gameController.LevelLoads());
+        },
+        [this](std::pair<Game::Ways::ILevelInfo*, unsigned> loaded) {
+            Game::Ways::ILevelInfo* level = loaded.first;
             if (!level) return;
             OnLevelLoaded(*level);
             levelSubscriptions_.Clear();

@@ -4,6 +4,7 @@
 
 #include <cmath>
 #include <numeric>
+#include <utility>
 
 #include "engine/core/World.h"
 #include "engine/reactive/FrameWatch.h"
@@ -64,8 +65,13 @@ void LevelWindowController::Initialize() {
         })
         .AddTo(subscriptions_);
     Engine::ObserveEveryValueChanged(
-        context_.world.Watches(), [this] { return context_.gameController.Level().Value(); },
-        [this](Game::Ways::ILevelInfo* level) {
+        context_.world.Watches(),
+        [this] {
+            return std::make_pair(context_.gameController.Level().Value(),
+                                  context_.gameController.LevelLoads());
+        },
+        [this](std::pair<Game::Ways::ILevelInfo*, unsigned> loaded) {
+            Game::Ways::ILevelInfo* level = loaded.first;
             if (level) OnLevelLoaded(*level);
         })
         .AddTo(subscriptions_);

@@ -165,7 +165,8 @@ Engine::Task<> VictoryWindowView::AnimateCoins() {
         if (sounds) sounds->PlayFirst("CoinsAdd");
     });
     coins->Fly(flight);
-    co_await Engine::WaitUntil(world, [self] { return !self || !self->coins->IsPlaying(); });
+    std::function<bool()> landed = [self] { return !self || !self->coins->IsPlaying(); };
+    co_await Engine::WaitUntil(world, std::move(landed));
 }
 
 Engine::Task<> VictoryWindowView::AnimateText(int currentCoins) {
@@ -183,8 +184,9 @@ Engine::Task<> VictoryWindowView::AnimateText(int currentCoins) {
                                       std::to_string(currentCoins), 0.5f,
                                       Engine::ScrambleMode::Numerals, coinsCount.Get());
     Engine::Tween punch = Engine::DoPunchScale(icon, glm::vec3(0.1f), 0.3f, 10, 1.0f);
-    co_await Engine::WaitUntil(world,
-                               [count, punch] { return !count.IsActive() && !punch.IsActive(); });
+    // Named, not a temporary in the co_await: g++ 12 destroys such a lambda's captures twice.
+    std::function<bool()> done = [count, punch] { return !count.IsActive() && !punch.IsActive(); };
+    co_await Engine::WaitUntil(world, std::move(done));
 }
 
 }  // namespace UI
