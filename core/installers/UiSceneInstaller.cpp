@@ -15,6 +15,7 @@
 #include "ui/windows/adbreak/AdBreakWindowController.h"
 #include "ui/windows/base/ScreenContext.h"
 #include "ui/windows/base/WindowsContainerController.h"
+#include "ui/windows/daily/DailyChallengesController.h"
 #include "ui/windows/exit/ExitGamePopUpController.h"
 #include "ui/windows/hud/HudController.h"
 #include "ui/windows/level/GameSpeedControl.h"
@@ -61,6 +62,7 @@ void UiSceneInstaller::InstallScreens() {
     auto& loseView = UI::LoseWindowView::Build(resources);
     auto& adBreakView = UI::AdBreakWindowView::Build(resources);
     auto& resumeView = UI::ResumePopupView::Build(resources);
+    auto& dailyView = UI::DailyChallengesView::Build(resources);
     auto& settingsView = UI::SettingsPopup::Build(resources);
     UI::ExitGamePopUpView* exitView = quit_ ? &UI::ExitGamePopUpView::Build(resources) : nullptr;
     hud_ = std::make_unique<UI::HudController>(UI::HudView::Build(resources), world, game);
@@ -76,7 +78,8 @@ void UiSceneInstaller::InstallScreens() {
     windows_ = std::make_unique<UI::WindowsContainerController>(world, game, project_.Broadcaster(),
                                                                 sounds_);
     commands_ = std::make_unique<UI::WindowCommands>(*windows_);
-    main_ = std::make_unique<UI::MainWindowController>(mainView, *context_);
+    main_ = std::make_unique<UI::MainWindowController>(mainView, *context_, *commands_);
+    daily_ = std::make_unique<UI::DailyChallengesController>(dailyView, *context_, *commands_);
     level_ = std::make_unique<UI::LevelWindowController>(levelView, *context_, *houseUiLayer_);
     victory_ = std::make_unique<UI::VictoryWindowController>(victoryView, *context_);
     lose_ = std::make_unique<UI::LoseWindowController>(loseView, *context_);
@@ -86,7 +89,7 @@ void UiSceneInstaller::InstallScreens() {
                                                               *soundToggles_);
     for (UI::WindowBaseController* w : std::initializer_list<UI::WindowBaseController*>{
              main_.get(), level_.get(), victory_.get(), lose_.get(), adBreak_.get(), resume_.get(),
-             settings_.get()})
+             daily_.get(), settings_.get()})
         windows_->RegisterWindow(*w);
     if (exitView) {
         // "Yes" keeps nothing unsaved: the record is written before the loop ends.

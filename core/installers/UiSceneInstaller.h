@@ -91,6 +91,7 @@ private:
     std::unique_ptr<UI::LoseWindowController> lose_;
     std::unique_ptr<UI::AdBreakWindowController> adBreak_;
     std::unique_ptr<UI::ResumePopupController> resume_;
+    std::unique_ptr<UI::DailyChallengesController> daily_;
     std::unique_ptr<UI::SettingsPopupController> settings_;
     std::unique_ptr<UI::ExitGamePopUpController> exit_;
     std::function<void()> quit_;
