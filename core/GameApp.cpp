@@ -17,8 +17,8 @@
 #include "game/GameController.h"
 #include "game/Layers.h"
 #include "game/levels/LevelController.h"
-#include "game/levels/LevelView.h"
 #include "game/levels/LevelMapLoader.h"
+#include "game/levels/LevelView.h"
 #include "game/levels/LevelsSetting.h"
 #include "game/levels/MapBehaviours.h"
 #include "services/TolvekWrapper.h"
@@ -75,7 +75,8 @@ void AddMainCamera(std::function<const Game::Levels::LevelView*()> currentMap) {
 GameApp::GameApp(Engine::World& world, GameAppOptions options)
     : world_(world),
       onServicesReady_(std::move(options.onServicesReady)),
-      screens_(options.screens) {
+      screens_(options.screens),
+      quit_(std::move(options.quit)) {
     preferences_ = options.preferences ? std::move(options.preferences)
                                        : std::make_unique<Engine::Preferences>(
                                              Engine::OpenPlatformPreferences(options.dataDir));
@@ -128,6 +129,7 @@ void GameApp::RegisterScenes() {
     world_.RegisterScene("UI", [this](Engine::Scene&) {
         if (!gameScene_) return;
         uiScene_ = std::make_unique<Installers::UiSceneInstaller>(*project_, *gameScene_, screens_);
+        uiScene_->SetQuit(quit_);
         uiScene_->InstallBindings();
         uiScene_->Initialize();
     });

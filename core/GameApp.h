@@ -35,6 +35,8 @@ struct GameAppOptions {
     Installers::SoundOutput sound;
     // The screens (windows, HUD, popups); off, the UI scene holds only the building overlays.
     bool screens = false;
+    // The exit popup's quit; empty: no exit popup.
+    std::function<void()> quit;
 };
 
 // The whole game on one world: the run-long objects, the three scenes and their installers.
@@ -63,6 +65,7 @@ private:
     Engine::World& world_;
     std::function<void()> onServicesReady_;
     bool screens_ = false;
+    std::function<void()> quit_;
     std::unique_ptr<Engine::Preferences> preferences_;
     std::unique_ptr<Engine::Resources> resources_;
     std::unique_ptr<Installers::ProjectInstaller> project_;

@@ -82,6 +82,7 @@ GameSession::GameSession(GameSessionOptions options) : options_(std::move(option
     app.sound = std::move(options_.sound);
     app.onServicesReady = [this] { ApplyConfig(); };
     app.screens = options_.screens;
+    app.quit = options_.quit;
     app_ = std::make_unique<GameApp>(*world_, std::move(app));
 
     if (library_) drawer_ = std::make_unique<Game::Art::GameSceneDrawer>(*world_, *library_);

@@ -64,6 +64,9 @@ struct GameSessionOptions {
     bool screens = false;
     // The game's meshes and the scene drawer, for a front end that draws.
     bool drawing = false;
+    // How the exit popup's "yes" leaves the game (the desktop ends its frame loop); empty, as on
+    // the web where a page cannot quit, the popup is never offered.
+    std::function<void()> quit;
 
     static Tolvek::ServicesSettings MockServices();
 };

@@ -146,6 +146,11 @@ int main(int argc, char** argv) {
         session.startLevel = true;
     }
     session.screens = true;
+    // Set once the window is open; the exit popup's "yes" ends the frame loop.
+    auto quitWindow = std::make_shared<Engine::GlfwWindow*>(nullptr);
+    session.quit = [quitWindow] {
+        if (*quitWindow) (*quitWindow)->RequestClose();
+    };
     session.drawing = true;
     // No sound card: silent, with one log line.
     if (auto device = Engine::OpenAlAudioDevice::Open())
@@ -161,6 +166,7 @@ int main(int argc, char** argv) {
     windowOptions.samples = o.samples;
     std::string error;
     auto window = Engine::GlfwWindow::Open(windowOptions, &error);
+    if (window) *quitWindow = window.get();
     if (!window) {
         std::cerr << "marchlines-game cannot open a window: " << error
                   << "\nIt needs a desktop display (./play --web runs the game in a browser).\n";

@@ -18,6 +18,7 @@
 #include "engine/ui/Graphic.h"
 #include "game/GameController.h"
 #include "game/houses/Building.h"
+#include "game/levels/ChangedConstants.h"
 #include "game/levels/ILevelInfo.h"
 #include "game/levels/LevelController.h"
 #include "game/levels/PlayerDataProvider.h"
@@ -28,6 +29,8 @@
 #include "services/config/ConfigManager.h"
 #include "services/config/GameConfigOverrides.h"
 #include "services/config/VornikGameConfig.h"
+#include "support/other/DailyClock.h"
+#include "support/other/InvariantDateTime.h"
 #include "ui/layout/UiLayout.h"
 #include "ui/windows/base/WindowsContainerController.h"
 
@@ -165,6 +168,9 @@ UiScript::UiScript(const json& script, std::filesystem::path assets, std::string
     if (script.contains("levels"))
         for (const auto& l : script["levels"]) options.levels.push_back(l.get<std::string>());
     options.seed = 1;
+    // As on the desktop, so the exit popup is offered; the script only notes the quit.
+    options.quit = [quit = quitRequested_] { *quit = true; };
+    if (script.contains("clock")) StartClock(script["clock"].get<std::string>());
     session_ = std::make_unique<Core::GameSession>(std::move(options));
     session_->Start();
     Frames(3);
@@ -177,6 +183,14 @@ UiScript::UiScript(const json& script, std::filesystem::path assets, std::string
 }
 
 UiScript::~UiScript() = default;
+
+bool UiScript::StartClock(const std::string& text) {
+    // A fixed clock: the daily screens see exactly the time the script sets.
+    auto time = Other::ParseInvariantDateTime(text);
+    if (!time) return false;
+    Other::DailyClock::Set([t = *time] { return t; });
+    return true;
+}
 
 void UiScript::Frames(int count) {
     for (int i = 0; i < count; ++i) session_->Step(kFrameTime);
@@ -232,6 +246,19 @@ bool UiScript::Step(const json& step, const std::string&, std::ostream& out, std
         Frames(step["frames"].get<int>());
     } else if (step.contains("back")) {
         world.GetInput().PushBackKey();
+        Frames(2);
+    } else if (step.contains("focus")) {
+        world.GetInput().RaiseApplicationFocus(step["focus"].get<bool>());
+        Frames(2);
+    } else if (step.contains("clock")) {
+        if (!StartClock(step["clock"].get<std::string>())) {
+            error = "clock is not MM/dd/yyyy HH:mm:ss";
+            return false;
+        }
+        Frames(2);
+    } else if (step.contains("lastDate")) {
+        if (auto* c = Other::ChangedConstants::Instance())
+            c->SetLastDate(step["lastDate"].get<std::string>());
         Frames(2);
     } else if (step.contains("start")) {
         if (auto* g = session_->GameController()) g->StartLevel();
@@ -382,6 +409,29 @@ bool UiScript::Step(const json& step, const std::string&, std::ostream& out, std
                                                                          : std::string("absent"));
                     return false;
                 }
+        }
+        if (e.contains("popup")) {
+            const auto popups =
+                windows ? windows->OpenedPopups() : std::vector<UI::WindowBaseController*>{};
+            std::string top = "none";
+            for (auto* p : popups)
+                if (!windows->IsPopupClosing(*p)) top = TypeName(p);
+            if (top != e["popup"].get<std::string>()) {
+                error = "top popup is " + top;
+                return false;
+            }
+        }
+        if (e.contains("quit") && *quitRequested_ != e["quit"].get<bool>()) {
+            error = *quitRequested_ ? "the game quit" : "the game did not quit";
+            return false;
+        }
+        if (e.contains("lastDate")) {
+            auto* c = Other::ChangedConstants::Instance();
+            const std::string stored = c ? c->LastDate() : "";
+            if (stored != e["lastDate"].get<std::string>()) {
+                error = "LastDate is \"" + stored + "\"";
+                return false;
+            }
         }
         if (e.contains("levelState")) {
             auto* level = session_->Level();

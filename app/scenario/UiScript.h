@@ -35,11 +35,14 @@ private:
     bool Step(const nlohmann::json& step, const std::string& path, std::ostream& out,
               std::string& error, const std::function<void(const std::string&)>& onShot);
     void Frames(int count);
+    bool StartClock(const std::string& text);
     void Seconds(double seconds, bool real);
 
     std::unique_ptr<nlohmann::json> script_;
     std::string origin_;
     std::unique_ptr<Core::GameSession> session_;
+    // The exit popup's "yes" was answered (a desktop run would end here).
+    std::shared_ptr<bool> quitRequested_ = std::make_shared<bool>(false);
 };
 
 }  // namespace Scenario

@@ -15,6 +15,8 @@
 #include "ui/windows/adbreak/AdBreakWindowController.h"
 #include "ui/windows/base/ScreenContext.h"
 #include "ui/windows/base/WindowsContainerController.h"
+#include "ui/windows/daily/DailyChallengesController.h"
+#include "ui/windows/exit/ExitGamePopUpController.h"
 #include "ui/windows/hud/HudController.h"
 #include "ui/windows/level/GameSpeedControl.h"
 #include "ui/windows/level/HouseUiFactory.h"
@@ -23,6 +25,8 @@
 #include "ui/windows/level/LevelWindowView.h"
 #include "ui/windows/lose/LoseWindowController.h"
 #include "ui/windows/main/MainWindowController.h"
+#include "ui/windows/pause/ResumePopupController.h"
+#include "ui/windows/settings/SettingsPopupController.h"
 #include "ui/windows/settings/SoundSettingsToggles.h"
 #include "ui/windows/victory/VictoryWindowController.h"
 #include "ui/windows/victory/VictoryWindowView.h"
@@ -57,6 +61,10 @@ void UiSceneInstaller::InstallScreens() {
     auto& victoryView = UI::VictoryWindowView::Build(resources);
     auto& loseView = UI::LoseWindowView::Build(resources);
     auto& adBreakView = UI::AdBreakWindowView::Build(resources);
+    auto& resumeView = UI::ResumePopupView::Build(resources);
+    auto& dailyView = UI::DailyChallengesView::Build(resources);
+    auto& settingsView = UI::SettingsPopup::Build(resources);
+    UI::ExitGamePopUpView* exitView = quit_ ? &UI::ExitGamePopUpView::Build(resources) : nullptr;
     hud_ = std::make_unique<UI::HudController>(UI::HudView::Build(resources), world, game);
     context_ = std::make_unique<UI::ScreenContext>(
         UI::ScreenContext{world, resources, game, project_.PlayerDataProvider(),
@@ -70,14 +78,32 @@ void UiSceneInstaller::InstallScreens() {
     windows_ = std::make_unique<UI::WindowsContainerController>(world, game, project_.Broadcaster(),
                                                                 sounds_);
     commands_ = std::make_unique<UI::WindowCommands>(*windows_);
-    main_ = std::make_unique<UI::MainWindowController>(mainView, *context_);
+    main_ = std::make_unique<UI::MainWindowController>(mainView, *context_, *commands_);
+    daily_ = std::make_unique<UI::DailyChallengesController>(dailyView, *context_, *commands_);
     level_ = std::make_unique<UI::LevelWindowController>(levelView, *context_, *houseUiLayer_);
     victory_ = std::make_unique<UI::VictoryWindowController>(victoryView, *context_);
     lose_ = std::make_unique<UI::LoseWindowController>(loseView, *context_);
     adBreak_ = std::make_unique<UI::AdBreakWindowController>(adBreakView, *timeScale_);
+    resume_ = std::make_unique<UI::ResumePopupController>(resumeView, *context_, *commands_);
+    settings_ = std::make_unique<UI::SettingsPopupController>(settingsView, *context_, *commands_,
+                                                              *soundToggles_);
     for (UI::WindowBaseController* w : std::initializer_list<UI::WindowBaseController*>{
-             main_.get(), level_.get(), victory_.get(), lose_.get(), adBreak_.get()})
+             main_.get(), level_.get(), victory_.get(), lose_.get(), adBreak_.get(), resume_.get(),
+             daily_.get(), settings_.get()})
         windows_->RegisterWindow(*w);
+    if (exitView) {
+        // "Yes" keeps nothing unsaved: the record is written before the loop ends.
+        exit_ = std::make_unique<UI::ExitGamePopUpController>(*exitView, *commands_, [this] {
+            project_.PlayerDataProvider().SaveData();
+            if (quit_) quit_();
+        });
+        windows_->RegisterWindow(*exit_);
+        windows_->SetExitGamePopUp([this] { commands_->OpenPopup<UI::ExitGamePopUpController>(); });
+    }
+    windows_->SetPauseRequest([this] { resume_->PauseAndOpen(); });
+    gameSpeed_ = std::make_unique<UI::Windows::Level::GameSpeedControl>(
+        project_.Constants(), [this](float speed) { timeScale_->SetBaseScale(speed); });
+    level_->SetPlayerControls([this] { resume_->PauseAndOpen(); }, gameSpeed_.get());
     if (auto ads = Tolvek::TolvekWrapper::AdsManager())
         if (auto* mock = dynamic_cast<Tolvek::AdsProviderMock*>(ads->Provider()))
             UI::TestAdsOverlay::Create(*mock, *timeScale_);
@@ -85,9 +111,9 @@ void UiSceneInstaller::InstallScreens() {
 
 void UiSceneInstaller::Initialize() {
     houseUiLayer_->Initialize();
-    // The settings popup's own initialisation will do this once it exists.
-    soundToggles_->SyncToSoundLibrary();
     if (!windows_) {
+        // With screens the settings popup's initialisation does this.
+        soundToggles_->SyncToSoundLibrary();
         houseUiLayer_->FollowLevel(gameScene_.GameController());
         return;
     }
@@ -108,8 +134,6 @@ void UiSceneInstaller::HoldTimeForPauseAndSpeed() {
         else
             pauseHold_.Dispose();
     });
-    gameSpeed_ = std::make_unique<UI::Windows::Level::GameSpeedControl>(
-        project_.Constants(), [this](float speed) { timeScale_->SetBaseScale(speed); });
     gameSpeedWatch_ = Engine::ObserveEveryValueChanged(
         project_.World().Watches(),
         [&game] {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <memory>
 #include <vector>
 
@@ -22,6 +23,10 @@ class LevelWindowController;
 class VictoryWindowController;
 class LoseWindowController;
 class AdBreakWindowController;
+class ResumePopupController;
+class SettingsPopupController;
+class ExitGamePopUpController;
+class DailyChallengesController;
 struct ScreenContext;
 }  // namespace UI
 
@@ -46,6 +51,8 @@ public:
     void InstallBindings();
     void Initialize();
     void Dispose();
+    // The exit popup's "yes"; set before InstallBindings. Empty: no exit popup (the web).
+    void SetQuit(std::function<void()> quit) { quit_ = std::move(quit); }
 
     GameSceneInstaller& GameScene() const { return gameScene_; }
     UI::HouseUiFactory& HouseUiFactory() const { return *houseUiFactory_; }
@@ -57,6 +64,8 @@ public:
     UI::LevelWindowController* LevelWindow() const { return level_.get(); }
     UI::VictoryWindowController* VictoryWindow() const { return victory_.get(); }
     UI::LoseWindowController* LoseWindow() const { return lose_.get(); }
+    UI::ResumePopupController* ResumePopup() const { return resume_.get(); }
+    UI::SettingsPopupController* SettingsPopup() const { return settings_.get(); }
     // The click and music sounds; the sound library fills them in.
     UI::UiSounds& Sounds() { return sounds_; }
 
@@ -81,6 +90,11 @@ private:
     std::unique_ptr<UI::VictoryWindowController> victory_;
     std::unique_ptr<UI::LoseWindowController> lose_;
     std::unique_ptr<UI::AdBreakWindowController> adBreak_;
+    std::unique_ptr<UI::ResumePopupController> resume_;
+    std::unique_ptr<UI::DailyChallengesController> daily_;
+    std::unique_ptr<UI::SettingsPopupController> settings_;
+    std::unique_ptr<UI::ExitGamePopUpController> exit_;
+    std::function<void()> quit_;
     std::unique_ptr<UI::Windows::Level::GameSpeedControl> gameSpeed_;
     Engine::Disposable gameSpeedWatch_;
     Engine::Disposable pauseHold_;

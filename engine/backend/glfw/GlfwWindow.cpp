@@ -104,6 +104,10 @@ void GlfwWindow::Attach(World& world) {
 bool GlfwWindow::ShouldClose() const {
     return glfwWindowShouldClose(window_);
 }
+void GlfwWindow::RequestClose() {
+    glfwSetWindowShouldClose(window_, GLFW_TRUE);
+}
+
 void GlfwWindow::PollEvents() {
     glfwPollEvents();
 }

@@ -45,6 +45,8 @@ public:
 
     bool IsEsContext() const { return es_; }
     bool ShouldClose() const;
+    // The frame loop ends after this frame, as if the window were closed.
+    void RequestClose();
     void PollEvents();
     void SwapBuffers();
     glm::ivec2 FramebufferSize() const;

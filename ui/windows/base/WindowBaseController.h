@@ -22,6 +22,8 @@ public:
     }
     virtual void Initialize() {}
     virtual void Dispose() {}
+    // The back key, when this popup is the top one.
+    virtual void OnBackKey() {}
     // A popup whose close animates finishes here; the manager keeps it listed until then, so
     // opening it again meanwhile reopens it instead of doubling it.
     virtual Engine::Task<> CloseAsync() {

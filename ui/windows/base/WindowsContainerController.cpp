@@ -12,6 +12,7 @@
 #include "game/levels/ILevelInfo.h"
 #include "support/MonoEventsBroadcaster.h"
 #include "ui/ads/TestAdsOverlay.h"
+#include "ui/windows/BackKeyRules.h"
 #include "ui/windows/adbreak/AdBreakWindowController.h"
 #include "ui/windows/base/UiSounds.h"
 #include "ui/windows/level/LevelWindowController.h"
@@ -178,7 +179,6 @@ bool WindowsContainerController::IsPopupClosing(const WindowBaseController& popu
 
 void WindowsContainerController::OnLevelChanged(Game::Ways::ILevelInfo& level) {
     level_ = &level;
-    curLevelState_ = level.State().Value();
     levelEventsDisposable_.Clear();
     // No break outlives its level: a restart during one must not leave the next level's
     // screen thinking it returns from an ad.
@@ -199,10 +199,31 @@ void WindowsContainerController::OnLevelChanged(Game::Ways::ILevelInfo& level) {
 }
 
 void WindowsContainerController::OnBackClick() {
+    Windows::BackKeyContext context;
     // A full-screen ad keeps the key, as the phone's ad activity would.
-    if (TestAdsOverlay::IsFullScreenShowing()) return;
-    if (curLevelState_ == Enums::LevelState::Loaded && !ChangedConstants::IsAdBreakOpened())
-        OpenExitGamePopUp();
+    context.adShowing = TestAdsOverlay::IsFullScreenShowing();
+    context.adBreakOpen = ChangedConstants::IsAdBreakOpened();
+    WindowBaseController* top = nullptr;
+    for (const OpenedPopup& p : openedPopups_)
+        if (!p.closing) top = p.window;
+    context.popupOpen = top != nullptr;
+    context.mainWindowOpen =
+        openedWindow_ && typeid(*openedWindow_) == typeid(MainWindowController);
+    context.levelState = level_ ? level_->State().Value() : Enums::LevelState::Loaded;
+    context.canQuit = static_cast<bool>(openExitPopup_);
+    switch (Windows::DecideBackKey(context)) {
+        case Windows::BackKeyAction::TopPopup:
+            top->OnBackKey();
+            break;
+        case Windows::BackKeyAction::PauseLevel:
+            if (pauseRequest_) pauseRequest_();
+            break;
+        case Windows::BackKeyAction::OpenExitPopup:
+            OpenExitGamePopUp();
+            break;
+        case Windows::BackKeyAction::Nothing:
+            break;
+    }
 }
 
 void WindowsContainerController::OpenExitGamePopUp() {

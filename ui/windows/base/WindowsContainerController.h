@@ -66,6 +66,8 @@ public:
 
     // The back key's exit question on the main screen; the composition sets it with the popup.
     void SetExitGamePopUp(std::function<void()> open) { openExitPopup_ = std::move(open); }
+    // The back key's pause of a level in play; the composition sets it with the pause popup.
+    void SetPauseRequest(std::function<void()> pause) { pauseRequest_ = std::move(pause); }
 
     WindowBaseController* OpenedWindow() const { return openedWindow_; }
     // Open popups in opening order; one that is closing stays until its close ends.
@@ -107,10 +109,10 @@ private:
     std::vector<OpenedPopup> openedPopups_;
     WindowBaseController* openedWindow_ = nullptr;
     Game::Ways::ILevelInfo* level_ = nullptr;
-    Enums::LevelState curLevelState_ = Enums::LevelState::Loaded;
     Engine::CompositeDisposable levelEventsDisposable_;
     Engine::CompositeDisposable levelChangeDisposable_;
     std::function<void()> openExitPopup_;
+    std::function<void()> pauseRequest_;
     std::shared_ptr<bool> alive_ = std::make_shared<bool>(true);
 };
 

@@ -22,6 +22,7 @@
 #include "support/MonoEventsBroadcaster.h"
 #include "ui/widgets/SimpleButton.h"
 #include "ui/windows/base/UiServices.h"
+#include "ui/windows/level/GameSpeedControl.h"
 #include "ui/windows/level/HouseUiLayer.h"
 #include "ui/windows/level/LevelProgressBar.h"
 #include "ui/windows/level/LevelWindowView.h"
@@ -56,6 +57,8 @@ void LevelWindowController::Initialize() {
     maxValue_ = UiServices::Config().level_interstitial_progress_max;
     view_.SubscribeButtons([this] { OnBackClick(); }, [this] { OnSpeedUpButtonClick(); },
                            [this] { OnPlayBombButtonClicked(); }, context_.sounds);
+    view_.SubscribePlayerButtons([this] { OnPauseButtonClick(); },
+                                 [this] { OnGameSpeedButtonClick(); }, context_.sounds);
     context_.gameController.Level()
         .SubscribeChanges([this](Game::Ways::ILevelInfo*) {
             progressBarDisposable_.Clear();
@@ -75,6 +78,21 @@ void LevelWindowController::Initialize() {
             if (level) OnLevelLoaded(*level);
         })
         .AddTo(subscriptions_);
+}
+
+void LevelWindowController::SetPlayerControls(std::function<void()> pauseRequest,
+                                              Windows::Level::GameSpeedControl* gameSpeed) {
+    pauseRequest_ = std::move(pauseRequest);
+    gameSpeed_ = gameSpeed;
+}
+
+void LevelWindowController::OnPauseButtonClick() {
+    if (pauseRequest_) pauseRequest_();
+}
+
+void LevelWindowController::OnGameSpeedButtonClick() {
+    if (!gameSpeed_) return;
+    view_.SetGameSpeedText(gameSpeed_->OnSpeedButtonClick());
 }
 
 void LevelWindowController::Dispose() {
@@ -106,6 +124,9 @@ void LevelWindowController::Open() {
     ChangedConstants* c = Constants();
     view_.InitBombButtonPrice(c ? c->BombPrice() : 0);
     view_.ChangeActiveStateOfBackButton(true);
+    view_.pauseButton->GetGameObject().SetActive(static_cast<bool>(pauseRequest_));
+    view_.gameSpeedButton->GetGameObject().SetActive(gameSpeed_ != nullptr);
+    if (gameSpeed_) view_.SetGameSpeedText(gameSpeed_->Speed());
     view_.ChangeActiveStateOfSpeedUpButton(false);
     view_.ChangeActiveStateOfBombButton(false);
     view_.ChangeActiveStateOfSpeedUpIcon(c && c->IsSpeedUpActive());
@@ -353,9 +374,15 @@ Engine::Flow LevelWindowController::SpeedUpFlow() {
         c->SetIsSpeedUpActive(true);
         c->isSpeedUpActivated.OnNext(true);
         view_.ChangeActiveStateOfBackButton(true);
+        view_.pauseButton->GetGameObject().SetActive(static_cast<bool>(pauseRequest_));
+        view_.gameSpeedButton->GetGameObject().SetActive(gameSpeed_ != nullptr);
+        if (gameSpeed_) view_.SetGameSpeedText(gameSpeed_->Speed());
         view_.ChangeActiveStateOfSpeedUpIcon(true);
     } else {
         view_.ChangeActiveStateOfBackButton(true);
+        view_.pauseButton->GetGameObject().SetActive(static_cast<bool>(pauseRequest_));
+        view_.gameSpeedButton->GetGameObject().SetActive(gameSpeed_ != nullptr);
+        if (gameSpeed_) view_.SetGameSpeedText(gameSpeed_->Speed());
         view_.ChangeActiveStateOfSpeedUpButton(true);
     }
 }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <map>
 #include <vector>
 
@@ -19,6 +20,10 @@ namespace Game::Houses {
 class Building;
 }
 
+namespace UI::Windows::Level {
+class GameSpeedControl;
+}
+
 namespace UI {
 
 class HouseUiLayer;
@@ -36,6 +41,12 @@ public:
     void Open() override;
     void Close() override;
     void Dispose() override;
+
+    // The pause popup's entry and the player's speed switch; the composition sets both.
+    void SetPlayerControls(std::function<void()> pauseRequest,
+                           Windows::Level::GameSpeedControl* gameSpeed);
+    void OnPauseButtonClick();
+    void OnGameSpeedButtonClick();
 
     void OnBackClick();
     void OnSpeedUpButtonClick();
@@ -76,6 +87,8 @@ private:
     bool canCheckToShowArmagedonButton_ = false;
     bool isFirstArmagedonBombButtonShow_ = true;
     bool busy_ = false;
+    std::function<void()> pauseRequest_;
+    Windows::Level::GameSpeedControl* gameSpeed_ = nullptr;
     Engine::Tween startDelayBombTween_;
     Engine::Tween cooldownBombTween_;
     Engine::CompositeDisposable progressBarDisposable_;

@@ -30,11 +30,14 @@ LevelWindowView& LevelWindowView::Build(Engine::Resources& resources) {
     view.speedUpIconOn.Reset(&layout.Get<Engine::Image>("speedUpIconOn"));
     for (auto [ref, name] : {std::pair{&view.backButton, "backButton"},
                              std::pair{&view.playBombButton, "playBombButton"},
-                             std::pair{&view.speedUpButton, "speedUpButton"}}) {
+                             std::pair{&view.speedUpButton, "speedUpButton"},
+                             std::pair{&view.pauseButton, "pauseButton"},
+                             std::pair{&view.gameSpeedButton, "gameSpeedButton"}}) {
         Engine::GameObject& o = layout.Object(name);
         o.AddComponent<ButtonAnimation>();
         ref->Reset(&o.AddComponent<SimpleButton>());
     }
+    view.gameSpeedText.Reset(&layout.Get<Engine::Text>("gameSpeedText"));
     view.speedBoostText.Reset(&layout.Get<Engine::Text>("speedBoostText"));
     view.noAdsText.Reset(&layout.Get<Engine::Text>("noAdsText"));
     layout.Content().SetActive(false);
@@ -51,8 +54,24 @@ void LevelWindowView::SubscribeButtons(std::function<void()> backButtonClick,
     playBombButton->Subscribe(std::move(playBombButtonClick), "ButtonClick", sounds);
 }
 
+void LevelWindowView::SubscribePlayerButtons(std::function<void()> pauseButtonClick,
+                                             std::function<void()> gameSpeedButtonClick,
+                                             const UiSounds& sounds) {
+    pauseButton->Subscribe(std::move(pauseButtonClick), "ButtonClick", sounds);
+    gameSpeedButton->Subscribe(std::move(gameSpeedButtonClick), "ButtonClick", sounds);
+}
+
+void LevelWindowView::SetGameSpeedText(float speed) {
+    // The three stored speeds print exactly: 1, 1.5, 2.
+    const int tenths = static_cast<int>(speed * 10.0f + 0.5f);
+    std::string text = std::to_string(tenths / 10);
+    if (tenths % 10) text += "." + std::to_string(tenths % 10);
+    gameSpeedText->text = text + "\u00d7";
+}
+
 void LevelWindowView::UnSubscribeButtons() {
-    for (auto* b : {backButton.Get(), speedUpButton.Get(), playBombButton.Get()})
+    for (auto* b : {backButton.Get(), speedUpButton.Get(), playBombButton.Get(), pauseButton.Get(),
+                    gameSpeedButton.Get()})
         if (b) b->UnsubscribeAll();
 }
 

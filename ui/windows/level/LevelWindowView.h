@@ -34,13 +34,21 @@ public:
     Engine::Ref<SimpleButton> backButton;
     Engine::Ref<SimpleButton> playBombButton;
     Engine::Ref<SimpleButton> speedUpButton;
+    Engine::Ref<SimpleButton> pauseButton;
+    // The player's own speed (1x, 1.5x, 2x): a plain dark pill, unlike the rewarded boost.
+    Engine::Ref<SimpleButton> gameSpeedButton;
+    Engine::Ref<Engine::Text> gameSpeedText;
     Engine::Ref<Engine::Text> speedBoostText;
     Engine::Ref<Engine::Text> noAdsText;
 
     void SubscribeButtons(std::function<void()> backButtonClick,
                           std::function<void()> speedUpButtonClick,
                           std::function<void()> playBombButtonClick, const UiSounds& sounds);
+    void SubscribePlayerButtons(std::function<void()> pauseButtonClick,
+                                std::function<void()> gameSpeedButtonClick, const UiSounds& sounds);
     void UnSubscribeButtons();
+    // "1×", "1.5×" or "2×".
+    void SetGameSpeedText(float speed);
     void InitLocalizationText();
     void InitBombButtonPrice(int price);
     void ChangeActiveStateOfBackButton(bool canShow);
