@@ -192,6 +192,13 @@ const TEST_CONFIG = {
   show_xgold_button_first_level: 1,
 };
 
+// The page's connectivity probe asks the test's own server for a file the site has (any
+// answer means reachable), so nothing leaves the machine.
+function withLocalProbe(pageUrl) {
+  const probe = new URL('build-hash.txt', pageUrl).href;
+  return pageUrl + (pageUrl.includes('?') ? '&' : '?') + 'connectivity=' + encodeURIComponent(probe);
+}
+
 async function victoryFlow(browserUrl, shots) {
   const profile = fs.mkdtempSync(path.join(os.tmpdir(), 'marchlines-browser-'));
   const ctx = await chromium.launchPersistentContext(profile, {
@@ -204,7 +211,7 @@ async function victoryFlow(browserUrl, shots) {
     { status: 200, contentType: 'application/json', body: JSON.stringify(TEST_CONFIG) }));
   const shot = (name) => page.screenshot({ path: path.join(shots, name) });
   try {
-    await page.goto(browserUrl);
+    await page.goto(withLocalProbe(browserUrl));
     let p = await until(page, 'the first test map', (p) => p.level && p.level.index === 0 &&
       (p.level.state === 'Started' || p.buttons.some((b) => b.path === 'MainWindowView/startButton')),
       null, 30 * SECOND);
@@ -240,10 +247,14 @@ async function victoryFlow(browserUrl, shots) {
       await shot('phone-interstitial.png');
       await tapButton(page, 'TestAds/Interstitial/CloseButton', 15 * SECOND);
     }
-    p = await until(page, 'the second map', (p) => p.level && p.level.index === 1 &&
-      (p.level.state === 'Started' || p.buttons.some((b) => b.path === 'MainWindowView/startButton' && b.tappable)), null, 15 * SECOND);
+    // The main screen offers a plain start, or a pair whose plain start plays without an ad.
+    const starts = ['MainWindowView/startButton', 'MainWindowView/startPairGroup/startButtonAbTest'];
+    // (The test runs in the page: what it uses comes as its argument.)
+    p = await until(page, 'the second map', (p, starts) => p.level && p.level.index === 1 &&
+      (p.level.state === 'Started' || p.buttons.some((b) => starts.includes(b.path) && b.tappable)),
+      starts, 15 * SECOND);
     if (p.level.state !== 'Started') {
-      await tapButton(page, 'MainWindowView/startButton');
+      await tapButton(page, p.buttons.find((b) => starts.includes(b.path) && b.tappable).path);
       p = await until(page, 'the second map to start', (p) => p.level.state === 'Started');
     }
     await shot('phone-next.png');
@@ -293,10 +304,9 @@ async function main() {
     if (response.status() === 200 && (await response.allHeaders())['content-encoding'] !== 'gzip') wire.plain.push(name);
   });
   try {
-    // The connectivity probe is answered inside the browser: nothing leaves the machine.
-    await ctx.route('**/generate_204', (route) => route.fulfill({ status: 204, body: '' }));
-    // 1. Start-up.
-    await page.goto(url);
+    // 1. Start-up. (No request routing in this context: Playwright turns the HTTP cache off for
+    // a context that routes, and the first visit's bytes depend on it.)
+    await page.goto(withLocalProbe(url));
     await page.waitForFunction(() => window.marchlinesInteractiveMs !== undefined, null, { timeout: 30 * SECOND });
     const times = await page.evaluate(() => [window.marchlinesFirstFrameMs, window.marchlinesInteractiveMs]);
     const size = await page.evaluate(() => { const c = document.getElementById('canvas'); return [c.width, c.height]; });
