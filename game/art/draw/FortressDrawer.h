@@ -1,6 +1,7 @@
 #pragma once
 
 #include "game/art/draw/BuildingDrawers.h"
+#include "game/levels/AuthoredComponents.h"
 
 namespace Game::Art {
 
