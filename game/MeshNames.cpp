@@ -20,4 +20,9 @@ std::string WarriorMeshName(int warriorType) {
     return warriorType >= 0 && warriorType < 4 ? kNames[warriorType] : kNames[0];
 }
 
+std::string JellyMeshName(int warriorType) {
+    static const char* kNames[] = {"jelly_default", "jelly_attack", "jelly_defense"};
+    return warriorType >= 0 && warriorType < 3 ? kNames[warriorType] : kNames[0];
+}
+
 }  // namespace Game::MeshNames

@@ -25,6 +25,10 @@ inline constexpr const char* kBulletMesh = "bullet";
 // The bomb strike: the falling bomb and its blast.
 inline constexpr const char* kBombMesh = "armagedon_bomb";
 inline constexpr const char* kBlastMesh = "armagedon_blast";
+inline constexpr const char* kPlaneMesh = "armagedon_plane";
+// The fortress's parts: the keep, its owner's flag and one turret (drawn at each turret).
+inline constexpr const char* kFortressFlagMesh = "fortess_flag";
+inline constexpr const char* kFortressTurretMesh = "fortess_turret";
 
 // "prop_" + an environment's prop name ("prop_tree_round"); unknown props get a boulder.
 std::string PropMeshName(const std::string& prop);
@@ -35,5 +39,7 @@ std::string RocketTowerLauncherMeshName(int stage);
 
 // "warrior_default", "warrior_attack", "warrior_defense", "warrior_universal".
 std::string WarriorMeshName(int warriorType);
+// "jelly_default", "jelly_attack", "jelly_defense" (Universal has no jelly look).
+std::string JellyMeshName(int warriorType);
 
 }  // namespace Game::MeshNames

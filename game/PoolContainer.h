@@ -1,9 +1,11 @@
 #pragma once
 
-#include "support/pools/GenericPool.h"
+#include <map>
+
 #include "engine/core/Ref.h"
 #include "game/Enums.h"
 #include "game/houses/GameServices.h"
+#include "support/pools/GenericPool.h"
 
 namespace Game::Player {
 class PlayerDataProvider;
@@ -42,6 +44,8 @@ public:
     // Throws std::out_of_range for a stored game type outside the enumeration, or when the
     // model for it is missing.
     const Engine::GameObject& GetWarriorToSpawn(Enums::PlayerType type) override;
+    // Made the first time a plain model is asked for as jelly, with its stats.
+    const Engine::GameObject& GetJellyWarriorToSpawn(Enums::PlayerType type) override;
     // Every warrior handed out goes back (the end of a level).
     void Despawn();
 
@@ -49,6 +53,7 @@ private:
     MemoryPools::GenericPool<Warriors::WarriorBase>& warriorPool_;
     Player::PlayerDataProvider& playerDataProvider_;
     Installers::WarriorPrefabs warriorPrefabs_;
+    std::map<const Engine::GameObject*, Engine::Ref<Engine::GameObject>> jellyModels_;
 };
 
 }  // namespace Game

@@ -30,8 +30,9 @@ void BenchCommand::DeclareOptions(OptionSet& options) {
 }
 
 int BenchCommand::Run(const CommonOptions& common, std::ostream& out, std::ostream& err) {
+    if (what_ == "special") return RunSpecial(common, out, err);
     if (what_ != "sim") {
-        err << "marchlines bench: say bench sim\n";
+        err << "marchlines bench: say bench sim or bench special\n";
         return kExitUsage;
     }
     if (seconds_ < 1) {
@@ -63,10 +64,12 @@ int BenchCommand::Run(const CommonOptions& common, std::ostream& out, std::ostre
     options.seconds = seconds_;
     options.countEvery = kCountEvery;
     // Sound on, so the recording backend has work: it is measured against no sound at all.
-    setup.configOverrides = R"({"settings_sound_default_value":1,"settings_music_default_value":1})";
+    setup.configOverrides =
+        R"({"settings_sound_default_value":1,"settings_music_default_value":1})";
     Scenario::SimulationOptions silentOptions = options;
     silentOptions.silent = true;
-    const Scenario::SimulationResult silent = Scenario::Simulate(setup, common.assets, silentOptions);
+    const Scenario::SimulationResult silent =
+        Scenario::Simulate(setup, common.assets, silentOptions);
     const Scenario::SimulationResult game = Scenario::Simulate(setup, common.assets, options);
     std::filesystem::remove(file, ec);
     if (!game.error.empty()) {
@@ -101,6 +104,63 @@ int BenchCommand::Run(const CommonOptions& common, std::ostream& out, std::ostre
                            silent.wallSeconds > 0.0 ? game.wallSeconds / silent.wallSeconds : 0.0},
                           {"kernelOverPeak",
                            game.peakRate > 0.0 ? kernelRate / game.peakRate : 0.0}}
+               .dump()
+        << "\n";
+    return kExitOk;
+}
+
+// The special buildings and items against the same map with plain houses in their places.
+int BenchCommand::RunSpecial(const CommonOptions& common, std::ostream& out, std::ostream& err) {
+    if (seconds_ < 1) {
+        err << "marchlines bench special: --seconds must be at least 1\n";
+        return kExitUsage;
+    }
+    auto play = [&](bool plain, Scenario::SimulationResult& result) {
+        std::error_code ec;
+        const std::filesystem::path file =
+            std::filesystem::temp_directory_path(ec) /
+            ("marchlines-bench-special-" + std::to_string(::getpid()) + (plain ? "p" : "s") +
+             ".json");
+        {
+            std::ofstream stream(file, std::ios::binary | std::ios::trunc);
+            stream << Scenario::BuildSpecialMap(plain).json;
+            if (ec || !stream.flush()) return false;
+        }
+        Scenario::Setup setup;
+        setup.map = "Special";
+        setup.mapFile = file;
+        setup.frameTime = Engine::Time::kFixedDeltaTime;
+        Scenario::SimulationOptions options;
+        options.bot = Scenario::BotKind::Greedy;
+        options.seconds = seconds_;
+        options.countEvery = kCountEvery;
+        options.silent = true;
+        result = Scenario::Simulate(setup, common.assets, options);
+        std::filesystem::remove(file, ec);
+        return result.error.empty();
+    };
+    Scenario::SimulationResult plain, special;
+    if (!play(true, plain) || !play(false, special)) {
+        err << "marchlines bench special: " << (plain.error.empty() ? special.error : plain.error)
+            << "\n";
+        return kExitUsage;
+    }
+    // Per game second, so an early end of either run does not flatter it.
+    const double plainCost = plain.gameSeconds > 0.0 ? plain.wallSeconds / plain.gameSeconds : 0.0;
+    const double specialCost =
+        special.gameSeconds > 0.0 ? special.wallSeconds / special.gameSeconds : 0.0;
+    out << nlohmann::json{{"type", "bench"},
+                          {"name", "special"},
+                          {"gameSeconds", special.gameSeconds},
+                          {"outcome", special.outcome},
+                          {"peakWarriors", special.peakWarriors},
+                          {"wallSeconds", special.wallSeconds},
+                          {"gameRate", Rate(special.gameSeconds, special.wallSeconds)},
+                          {"plainGameSeconds", plain.gameSeconds},
+                          {"plainPeakWarriors", plain.peakWarriors},
+                          {"plainWallSeconds", plain.wallSeconds},
+                          {"plainGameRate", Rate(plain.gameSeconds, plain.wallSeconds)},
+                          {"specialOverPlain", plainCost > 0.0 ? specialCost / plainCost : 0.0}}
                .dump()
         << "\n";
     return kExitOk;

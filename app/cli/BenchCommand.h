@@ -12,12 +12,14 @@ class BenchCommand : public Command {
 public:
     const char* Name() const override { return "bench"; }
     const char* Description() const override {
-        return "Measure simulation speed: bench sim [--seconds S]";
+        return "Measure simulation speed: bench sim|special [--seconds S]";
     }
     void DeclareOptions(OptionSet& options) override;
     int Run(const CommonOptions& common, std::ostream& out, std::ostream& err) override;
 
 private:
+    int RunSpecial(const CommonOptions& common, std::ostream& out, std::ostream& err);
+
     std::string what_;
     int seconds_ = 120;
 };

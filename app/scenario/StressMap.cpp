@@ -1,5 +1,7 @@
 #include "app/scenario/StressMap.h"
 
+#include <cmath>
+
 #include <nlohmann/json.hpp>
 
 namespace Scenario {
@@ -34,7 +36,89 @@ json House(const std::string& id, const std::string& owner, const glm::vec3& at)
             {"selectCollider", {{"shape", "sphere"}, {"radius", 1.5}}}};
 }
 
+json Collider(float radius) {
+    return {{"shape", "sphere"}, {"center", {0, 0.6, 0}}, {"radius", radius}};
+}
+
+json Special(const std::string& id, const char* kind, const glm::vec3& at, bool plain) {
+    json b = House(id, "neutral", at);
+    b["startLevel"] = 20;
+    b["hitCollider"] = Collider(0.6f);
+    b["selectCollider"] = {{"shape", "sphere"}, {"radius", 0.9}};
+    if (plain) return b;
+    b["kind"] = kind;
+    for (const char* key : {"warriorType", "spawnWarriorSpeed", "defaultGrowLevelTime"})
+        b.erase(key);
+    if (std::string(kind) == "RocketTower") {
+        b["defaultDelayToShoot"] = 3;
+        b["coefficientShootByLevelUp"] = 1;
+    } else if (std::string(kind) == "Fortess") {
+        b["attackCooldown"] = 0.5;
+        b["bulletSpeed"] = 12;
+        json turrets = json::array();
+        for (int i = 0; i < 6; ++i) {
+            const float a = static_cast<float>(i) * 1.047f;
+            const json p = {std::cos(a), 1.8f, std::sin(a)};
+            turrets.push_back({{"position", p},
+                               {"bulletStartPoint", p},
+                               {"lookPoint", p},
+                               {"triggerRadius", 3.5}});
+        }
+        b["turrets"] = std::move(turrets);
+    }
+    return b;
+}
+
 }  // namespace
+
+StressMap BuildSpecialMap(bool plain) {
+    StressMap map = BuildStressMap();
+    json level = json::parse(map.json);
+    level["players"].push_back(Player("neutral", "Neutral", {0.6, 0.6, 0.6}));
+    json& buildings = level["buildings"];
+    int n = 0;
+    auto add = [&](const char* kind, const glm::vec3& at) {
+        buildings.push_back(Special("s" + std::to_string(n++), kind, at, plain));
+    };
+    // Towers on the middle row and between the columns, rocket towers down the middle.
+    for (float x : {-8.75f, -6.25f, -3.75f, 3.75f, 6.25f, 8.75f}) add("Tower", {x, 0.0f, 0.0f});
+    for (float z : {5.1f, 9.3f, 13.5f, -5.1f, -9.3f})
+        for (float x : {-5.25f, 5.25f})
+            if (n < 16) add("Tower", {x, 0.0f, z});
+    for (float z : {4.0f, 7.0f, 10.0f, 13.0f, -4.0f, -7.0f, -10.0f, -13.0f})
+        add("RocketTower", {0.0f, 0.0f, z});
+    add("Fortess", {0.0f, 0.0f, 0.0f});
+    if (!plain) {
+        level["mines"] = json::array();
+        for (float x : {-5.25f, 5.25f})
+            for (float z : {-15.0f, 15.5f, 1.8f, -1.8f})
+                level["mines"].push_back({{"position", {x, 0, z}}});
+        level["walls"] = json::array();
+        for (float x : {-1.8f, 1.8f})
+            for (float z : {-8.0f, 8.0f})
+                level["walls"].push_back({{"position", {x, 0, z}}, {"hp", 4}});
+        json spots = json::array();
+        for (int i = 0; i < 8; ++i)
+            spots.push_back(
+                {{"position", {-1.5f + 1.0f * static_cast<float>(i % 4), 0, i < 4 ? -0.4f : 0.4f}},
+                 {"withSheep", i < 5}});
+        level["sheepHerds"] =
+            json::array({{{"position", {0, 0, -16.2}},
+                          {"zone", {{"shape", "box"}, {"size", {6, 1, 1.5}}}},
+                          {"obstacleCollider", {{"shape", "box"}, {"size", {6, 1, 1.5}}}},
+                          {"cooldownToEnableCreateWay", 2},
+                          {"sheepMoveTime", 0.5},
+                          {"delayToReturn", 1},
+                          {"sheepTimeToResurrection", 3},
+                          {"timeToDisableSheep", 1},
+                          {"sheepExplosionStrength", 300},
+                          {"sheepExplosionRadius", 2},
+                          {"sheepExplosionUpModifier", 1},
+                          {"spots", std::move(spots)}}});
+    }
+    map.json = level.dump();
+    return map;
+}
 
 StressMap BuildStressMap() {
     StressMap map;

@@ -16,4 +16,9 @@ struct StressMap {
 
 StressMap BuildStressMap();
 
+// The stress map with the special buildings and items between the quarters: 16 towers, 8 rocket
+// towers, a fortress with 6 turrets, mines, walls and a herd; with plain, the same buildings as
+// plain neutral houses and no items, to measure what the specials cost.
+StressMap BuildSpecialMap(bool plain);
+
 }  // namespace Scenario

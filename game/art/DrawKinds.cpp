@@ -4,14 +4,18 @@
 #include "game/art/DrawRegistry.h"
 #include "game/art/draw/BuildingDrawers.h"
 #include "game/art/draw/EngineDrawers.h"
+#include "game/art/draw/FortressDrawer.h"
 #include "game/art/draw/GestureDrawer.h"
 #include "game/art/draw/ItemDrawers.h"
+#include "game/art/draw/JellyWarriorDrawer.h"
 #include "game/art/draw/SceneryDrawers.h"
 #include "game/art/draw/WarriorDrawer.h"
 #include "game/art/draw/WayDrawers.h"
+#include "game/houses/Fortess.h"
 #include "game/houses/House.h"
 #include "game/houses/Resource.h"
 #include "game/levels/AuthoredComponents.h"
+#include "game/warriors/JellyCubeWarrior.h"
 #include "game/warriors/WarriorBase.h"
 #include "game/ways/PathLine.h"
 #include "game/ways/WayPath.h"
@@ -24,8 +28,10 @@ void RegisterDrawKinds(DrawRegistry& r) {
     r.Add<Levels::AuthoredEnvironment, EnvironmentDrawer>(DrawLayer::Environment);
     r.Add<Houses::House, HouseDrawer>(DrawLayer::Buildings);
     r.Add<Houses::Resource, ResourceDrawer>(DrawLayer::Buildings);
+    r.Add<Houses::Fortess, FortressDrawer>(DrawLayer::Buildings);
     r.Add<Houses::Building, BuildingDrawer>(DrawLayer::Buildings);
     r.Add<Levels::AuthoredBuilding, AuthoredBuildingDrawer>(DrawLayer::AuthoredBuildings);
+    r.Add<Warriors::JellyCubeWarrior, JellyWarriorDrawer>(DrawLayer::Warriors);
     r.Add<Warriors::WarriorBase, WarriorDrawer>(DrawLayer::Warriors);
     r.Add<Ways::PathLine, PathLineDrawer>(DrawLayer::Ways);
     r.Add<Engine::TrailRenderer, TrailDrawer>(DrawLayer::Trails);

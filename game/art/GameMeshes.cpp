@@ -6,6 +6,7 @@
 #include <glm/gtc/matrix_transform.hpp>
 
 #include "engine/render/RenderLibrary.h"
+#include "game/art/ItemMeshes.h"
 
 namespace Game::Art {
 namespace {
@@ -139,20 +140,6 @@ Engine::Mesh RocketTowerLauncher(int stage) {
         b.Tinted().Cone({0, 0.95f, 0}, 0.1f, 0.22f, 6);
         b.ResetPlace();
     }
-    return b.Build();
-}
-
-Engine::Mesh Fortress() {
-    MeshBuilder b;
-    b.Color(kStone).Box({0, 0.5f, 0}, {2.4f, 1.0f, 2.4f});
-    for (float x : {-1.1f, 1.1f})
-        for (float z : {-1.1f, 1.1f}) {
-            b.Color(kStone).Prism({x, 0, z}, 0.4f, 1.6f, 6);
-            b.Tinted().Cone({x, 1.6f, z}, 0.5f, 0.6f, 6);
-        }
-    b.Tinted().Box({0, 1.1f, 0}, {1.2f, 0.2f, 1.2f});
-    b.Color(kWood).Box({0, 1.6f, 0}, {0.06f, 1.0f, 0.06f});
-    b.Tinted().Box({0.25f, 1.9f, 0}, {0.5f, 0.3f, 0.03f});
     return b.Build();
 }
 
@@ -398,7 +385,7 @@ void BuildGameMeshes(Engine::RenderLibrary& library) {
         library.AddMesh(RocketTowerBaseMeshName(stage), RocketTowerBase(stage));
         library.AddMesh(RocketTowerLauncherMeshName(stage), RocketTowerLauncher(stage));
     }
-    library.AddMesh(kFortressMesh, Fortress());
+    BuildItemMeshes(library);
     library.AddMesh(kResourceMesh, Resource());
     library.AddMesh(kGoldPieceMesh, GoldPiece());
     for (int t = 0; t < 4; ++t) library.AddMesh(WarriorMeshName(t), Warrior(static_cast<Kind>(t)));

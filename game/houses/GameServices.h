@@ -54,6 +54,10 @@ public:
     virtual MemoryPools::GenericPool<Warriors::WarriorBase>& GetCurrentPool() = 0;
     // The warrior template for an owner of this type in the current game type.
     virtual const Engine::GameObject& GetWarriorToSpawn(Enums::PlayerType type) = 0;
+    // The soft-bodied template with the same stats; the plain one where there is none.
+    virtual const Engine::GameObject& GetJellyWarriorToSpawn(Enums::PlayerType type) {
+        return GetWarriorToSpawn(type);
+    }
 };
 
 }  // namespace Game

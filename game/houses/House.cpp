@@ -48,6 +48,7 @@ void House::ApplyRecord(const Levels::BuildingRecord& record, IOwner* owner) {
     Engine::GameObject& go = GetGameObject();
     if (const auto* f = std::get_if<Levels::HouseFields>(&record.details)) {
         spawnedWarrior = f->spawnedWarrior;
+        jellyWarriors = f->jellyWarriors;
         defaultGrowLevelTime = f->defaultGrowLevelTime;
         spawnWarriorSpeed = f->spawnWarriorSpeed;
         coefficientByWayCount = f->coefficientByWayCount;
@@ -247,7 +248,8 @@ void House::SendWarrior(Ways::WayBase& way, Enums::WarriorType type) {
     if (!owner) return;
     Warriors::WarriorBase::Pool& pool = poolContainer_->GetCurrentPool();
     Warriors::WarriorBase* warrior =
-        pool.Spawn(poolContainer_->GetWarriorToSpawn(owner->PlayerType()));
+        pool.Spawn(jellyWarriors ? poolContainer_->GetJellyWarriorToSpawn(owner->PlayerType())
+                                 : poolContainer_->GetWarriorToSpawn(owner->PlayerType()));
     if (!warrior) return;
     try {
         warrior->OnSpawned(*this, *target, type, &pool);

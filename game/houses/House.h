@@ -51,6 +51,7 @@ public:
     float spawnWarriorSpeed = 0.5f;
     float coefficientByWayCount = 0.2f;
     Enums::WarriorType spawnedWarrior = Enums::WarriorType::Default;
+    bool jellyWarriors = false;
     Engine::Ref<Engine::GameObject> variableLoopParticleOnStart;
     glm::vec3 uiPositionStep{0.0f};
     float spawnCoefficient = 2.0f;

@@ -1,5 +1,7 @@
 #include "game/items/ArmagedonController.h"
 
+#include <algorithm>
+
 #include "engine/core/GameObject.h"
 #include "engine/core/World.h"
 #include "engine/render/MeshRenderer.h"
@@ -19,6 +21,10 @@ ArmagedonController& ArmagedonController::Create(Engine::GameObject& parent) {
     bomb.GetTransform().SetLocalPosition(glm::vec3(-3.0f, 9.0f, 2.0f));
     bomb.AddComponent<Engine::MeshRenderer>(MeshNames::kBombMesh);
     strike.rocket.Reset(&bomb);
+    Engine::GameObject& plane = world.CreateGameObject("Plane", &root);
+    plane.AddComponent<Engine::MeshRenderer>(MeshNames::kPlaneMesh);
+    plane.SetActive(false);
+    strike.plane.Reset(&plane);
     Engine::GameObject& blast = world.CreateGameObject("ArmagedonParticle", &root);
     blast.AddComponent<Engine::MeshRenderer>(MeshNames::kBlastMesh);
     blast.SetActive(false);
@@ -37,6 +43,7 @@ float ArmagedonController::ActivateArmagedon(Engine::GameObject& pointToRocketMo
         },
         false, this);
     if (Engine::GameObject* bomb = rocket.Get()) bomb->SetActive(false);
+    FlyPlane();
     const glm::vec3 aim = pointToRocketMove.GetTransform().Position();
     tweens.DelayedCall(
         delayToStartRocketFallDown - 0.2f,
@@ -79,6 +86,24 @@ float ArmagedonController::ActivateArmagedon(Engine::GameObject& pointToRocketMo
         delayToDestroyObject, [this] { Engine::GameObject::Destroy(GetGameObject()); }, false,
         this);
     return delayToDecreaseHouseLevel;
+}
+
+// Across the map at the bomb's height, over the bomb's place as the bomb appears.
+void ArmagedonController::FlyPlane() {
+    Engine::GameObject* p = plane.Get();
+    Engine::GameObject* bomb = rocket.Get();
+    if (!p || !bomb) return;
+    constexpr float kSpeed = 10.0f, kFlight = 3.0f;
+    const glm::vec3 over = bomb->GetTransform().LocalPosition() + glm::vec3(0.0f, 0.6f, 0.0f);
+    const float lead = std::max(delayToStartRocketFallDown - 0.2f, 0.0f) * kSpeed;
+    Engine::Transform& t = p->GetTransform();
+    t.SetLocalPosition(over - glm::vec3(lead, 0.0f, 0.0f));
+    p->SetActive(true);
+    Engine::DoLocalMove(t, t.LocalPosition() + glm::vec3(kSpeed * kFlight, 0.0f, 0.0f), kFlight)
+        .SetLink(*p)
+        .OnComplete([this] {
+            if (Engine::GameObject* gone = plane.Get()) gone->SetActive(false);
+        });
 }
 
 }  // namespace Game::Items

@@ -18,6 +18,7 @@ public:
     // --- authored
     Engine::Ref<Engine::GameObject> rocket;
     Engine::Ref<Engine::GameObject> armagedonParticle;
+    Engine::Ref<Engine::GameObject> plane;  // flies over as the bomb drops
     float delayToStartRocketFallDown = 1.2f;
     float rocketMoveTime = 0.6f;
     float delayToArmagedonActivate = 1.6f;
@@ -35,6 +36,8 @@ public:
     bool Exploded() const { return exploded_; }
 
 private:
+    void FlyPlane();
+
     bool exploded_ = false;
 };
 

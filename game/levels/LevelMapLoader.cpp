@@ -220,6 +220,14 @@ private:
                 HouseFields h;
                 h.spawnedWarrior = r.Enum<Enums::WarriorType>(
                     "warriorType", h.spawnedWarrior, Enums::ParseWarriorType, kWarriorTypes);
+                const std::string look = r.String("warriorTemplate", "Plain");
+                if (look == "Jelly")
+                    h.jellyWarriors = true;
+                else if (look != "Plain")
+                    r.Error("warriorTemplate",
+                            fmt::format("must be one of Plain, Jelly (found \"{}\")", look));
+                if (h.jellyWarriors && h.spawnedWarrior == Enums::WarriorType::Universal)
+                    r.Error("warriorTemplate", "a jelly warrior has no Universal look");
                 h.defaultGrowLevelTime =
                     r.Float("defaultGrowLevelTime", h.defaultGrowLevelTime, 0.01f, 600.0f);
                 h.spawnWarriorSpeed = r.Float("spawnWarriorSpeed", h.spawnWarriorSpeed, 0, 100);

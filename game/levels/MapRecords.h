@@ -67,6 +67,8 @@ struct PlayerRecord {
 
 struct HouseFields {
     Enums::WarriorType spawnedWarrior = Enums::WarriorType::Default;
+    // Soft warriors with a physical death instead of the plain figure.
+    bool jellyWarriors = false;
     float defaultGrowLevelTime = 2.0f;
     float spawnWarriorSpeed = 0.5f;
     float coefficientByWayCount = 0.2f;

@@ -21,13 +21,20 @@ namespace Game::Warriors {
 
 Engine::GameObject& WarriorBase::BuildTemplate(Engine::World& world, const std::string& name,
                                                std::vector<WarriorStats> stats, float radius) {
+    Engine::GameObject& root = BuildBody(world, name, radius);
+    WarriorBase& warrior = root.AddComponent<WarriorBase>();
+    warrior.hitTrigger.Reset(root.GetComponent<Engine::SphereCollider>());
+    warrior.statsSettings = std::move(stats);
+    return root;
+}
+
+Engine::GameObject& WarriorBase::BuildBody(Engine::World& world, const std::string& name,
+                                           float radius) {
     Engine::GameObject& root = world.CreateTemplate(name);
     root.SetTag("Warrior");
     auto& trigger = root.AddComponent<Engine::SphereCollider>();
     trigger.SetRadius(radius);
     trigger.SetTrigger(true);
-    WarriorBase& warrior = root.AddComponent<WarriorBase>();
-    warrior.hitTrigger.Reset(&trigger);
     // What fortress turrets see and their bullets land on; nothing else pairs with it.
     Engine::GameObject& aim = world.CreateGameObject("BulletAim", &root);
     aim.SetTag("BulletAim");
@@ -36,7 +43,6 @@ Engine::GameObject& WarriorBase::BuildTemplate(Engine::World& world, const std::
     aimTrigger.SetRadius(radius);
     aimTrigger.SetTrigger(true);
     aimTrigger.SetExcludeLayers(Layers::kAllButFortessSight);
-    warrior.statsSettings = std::move(stats);
     return root;
 }
 

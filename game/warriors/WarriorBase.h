@@ -109,6 +109,9 @@ protected:
     void FixedUpdate() override;
     glm::vec3 StepTowardsEnd(const glm::vec3& pos) const;
     void OnDestroy() override;
+    // A model's root: the sphere hit trigger tagged "Warrior" and its "BulletAim" child.
+    static Engine::GameObject& BuildBody(Engine::World& world, const std::string& name,
+                                         float radius);
     virtual void SetStats(Enums::WarriorType type);
     virtual void GetDamage(int damage);
     void PlayDeathSound();

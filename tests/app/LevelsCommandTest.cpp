@@ -82,21 +82,22 @@ TEST(LevelsCommand, OverrideFileReplacesTheList) {
 // The shipped assets hold only a few of the listed maps: the rest are skipped and reported.
 TEST(LevelsCommand, MissingShippedMapsAreSkippedTruthfully) {
     LevelsOptions options;
-    options.count = 8;
+    options.count = 11;
     const LevelsReport report = ResolveLevels(kAssets, options);
     ASSERT_EQ(report.error, "");
     ExpectLevels(report, {{0, "3TutorLevel", true, false},
                           {3, "LevelView 1", false, false},
                           {5, "LevelView 3", false, false},
-                          {6, "LevelView 1", false, false},
-                          // The list has shrunk to six entries, so a new round has begun.
-                          {7, "LevelView 2", false, true}});
-    const ResolvedLevel& sixth = At(report, 6);
-    ASSERT_FALSE(sixth.dropped.empty());
-    EXPECT_EQ(sixth.dropped.front(), "LevelView 4");
-    EXPECT_EQ(sixth.dropped.size(), 176u);  // all but the three stored regular maps
-    EXPECT_EQ(report.dropped, sixth.dropped);
-    EXPECT_TRUE(At(report, 7).dropped.empty());
+                          {8, "LevelView 6", false, false},
+                          {9, "LevelView 1", false, false},
+                          // The list has shrunk to nine entries, so a new round has begun.
+                          {10, "LevelView 2", false, true}});
+    const ResolvedLevel& tenth = At(report, 9);
+    ASSERT_FALSE(tenth.dropped.empty());
+    EXPECT_EQ(tenth.dropped.front(), "LevelView 182_NB");
+    EXPECT_EQ(tenth.dropped.size(), 173u);  // all but the six stored regular maps
+    EXPECT_EQ(report.dropped, tenth.dropped);
+    EXPECT_TRUE(At(report, 10).dropped.empty());
 }
 
 TEST(LevelsCommand, DailyIndexes) {

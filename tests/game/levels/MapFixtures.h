@@ -20,7 +20,7 @@ inline nlohmann::json ValidMap() {
         {"id": "a", "kind": "House", "owner": "me", "position": [0, 0, -10], "maxLevel": 50,
          "startLevel": 10, "warriorType": "Attack", "isTutorHouse": true, "wayPoint": [0, 0.5, 0]},
         {"id": "b", "kind": "House", "owner": "cpu", "position": [0, 0, 10], "maxLevel": 50,
-         "startLevel": 12},
+         "startLevel": 12, "warriorTemplate": "Jelly"},
         {"id": "t", "kind": "Tower", "owner": "none", "position": [4, 0, 0], "maxLevel": 30,
          "startLevel": 5, "bulletSpeed": 20},
         {"id": "g", "kind": "Resource", "position": [-4, 0, 0], "amountOfResources": 3},
