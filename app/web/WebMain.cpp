@@ -2,9 +2,9 @@
 // page's animation frames. main returns; the game lives on the heap until the page closes.
 #include <cstdio>
 #include <cstdlib>
-#include <optional>
 #include <filesystem>
 #include <memory>
+#include <optional>
 #include <string>
 
 #include <emscripten/emscripten.h>
@@ -59,9 +59,6 @@ EM_JS(void, marchlines_install_probe, (), {
         return JSON.parse(UTF8ToString(Module["_marchlines_probe"]()));
     };
 });
-EM_JS(int, marchlines_audio_requested, (), {
-    return new URLSearchParams(location.search).get('audio') === '1' ? 1 : 0;
-});
 // clang-format on
 
 Tolvek::ServicesSettings Services() {
@@ -88,6 +85,8 @@ struct WebGame {
     // Null while the WebGL context is lost: it holds the renderer's GL objects.
     std::unique_ptr<Engine::FrameLoop> loop;
     std::unique_ptr<Engine::WebCanvas> canvas;
+    // Owned by the session's sound output; null when the page runs silent.
+    Engine::OpenAlAudioDevice* audio = nullptr;
     App::WebFrameCounters counters;
     double last = 0.0;
     bool interactive = false;
@@ -162,7 +161,14 @@ void OnContextRestored(WebGame& g) {
 
 extern "C" EMSCRIPTEN_KEEPALIVE const char* marchlines_probe() {
     if (!game || !game->session) return "null";
-    game->probe = App::DescribeGame(game->session->App(), *game->window, game->counters);
+    App::WebAudioState audio;
+    if (const auto* a = game->audio) {
+        audio.present = true;
+        audio.running = a->IsRunning();
+        audio.musicPending = a->IsMusicPending();
+        audio.musicPlaying = a->IsMusicPlaying();
+    }
+    game->probe = App::DescribeGame(game->session->App(), *game->window, game->counters, audio);
     return game->probe.c_str();
 }
 
@@ -207,10 +213,10 @@ int main() {
     options.services = Services();
     options.screens = true;
     options.drawing = true;
-    // Web Audio only on request (?audio=1) for now: with an OpenAL context the page stops
-    // running frames while hidden (tests/web), which is not understood yet.
+    // "?audio=0" keeps the page silent.
     std::unique_ptr<Engine::OpenAlAudioDevice> device;
-    if (marchlines_audio_requested()) device = Engine::OpenAlAudioDevice::Open();
+    if (PageParameter("audio").value_or("1") != "0") device = Engine::OpenAlAudioDevice::Open();
+    g->audio = device.get();
     if (device)
         options.sound.device = std::move(device);
     else

@@ -121,7 +121,7 @@ nlohmann::json TestAd() {
 }  // namespace
 
 std::string DescribeGame(Core::GameApp& app, const Engine::GlfwWindow& window,
-                         const WebFrameCounters& counters) {
+                         const WebFrameCounters& counters, const WebAudioState& audio) {
     Engine::World& world = app.World();
     const Engine::Input& input = world.GetInput();
     const glm::ivec2 fb = window.FramebufferSize();
@@ -140,6 +140,11 @@ std::string DescribeGame(Core::GameApp& app, const Engine::GlfwWindow& window,
     out["framebuffer"] = {fb.x, fb.y};
     out["progress"] = Progress(app.Project().PlayerDataProvider().Data());
     out["stored"] = StoredProgress();
+    out["audio"] = nullptr;
+    if (audio.present)
+        out["audio"] = {{"running", audio.running},
+                        {"musicPending", audio.musicPending},
+                        {"musicPlaying", audio.musicPlaying}};
 
     Game::Levels::LevelController* level =
         app.GameScene() ? app.GameScene()->GameController().CurrentLevel() : nullptr;

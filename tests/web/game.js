@@ -13,7 +13,10 @@
 //   6. offline, a reload starts the game from the service worker's copy with that progress;
 //   7. on a 390 x 844 phone with a two-map level list from config.json, the first map is won
 //      by touch, the victory's test rewarded ad pays the gold several times over, and next
-//      starts the second map; a screenshot of each screen.
+//      starts the second map; a screenshot of each screen;
+//   8. sound (soundFlow): without the autoplay switch, the audio context waits for the first
+//      tap with the music pending; after it, it runs and the music plays; a stubbed
+//      navigator.vibrate records the selection pattern when a way is drawn.
 // Usage: node game.js URL OUT_DIR SITE_DIR CHROMIUM
 const { chromium } = require('playwright-core');
 const fs = require('fs');
@@ -276,6 +279,58 @@ async function hide(page, hidden) {
   }, hidden);
 }
 
+// ---- 8. Sound and haptics ------------------------------------------------------------------
+// Its own browser: the other steps allow autoplay, and headless Chromium allows it by default.
+const SOUND_CONFIG = { settings_music_default_value: 1, settings_sound_default_value: 1 };
+
+async function soundFlow(browserUrl) {
+  const profile = fs.mkdtempSync(path.join(os.tmpdir(), 'marchlines-browser-'));
+  const flags = chromiumFlags.map((f) =>
+    (f.startsWith('--autoplay-policy') ? '--autoplay-policy=user-gesture-required' : f));
+  const ctx = await chromium.launchPersistentContext(profile, {
+    executablePath, headless: true, args: flags, viewport: VIEWPORT, deviceScaleFactor: DPR,
+    hasTouch: true, isMobile: true, serviceWorkers: 'block' });
+  const page = ctx.pages()[0] || await ctx.newPage();
+  const errors = [];
+  page.on('pageerror', (e) => errors.push(e.message));
+  await page.route('**/config.json', (route) => route.fulfill(
+    { status: 200, contentType: 'application/json', body: JSON.stringify(SOUND_CONFIG) }));
+  await page.addInitScript(() => {
+    window.vibrations = [];
+    Object.defineProperty(navigator, 'vibrate', { configurable: true,
+      value: (pattern) => { window.vibrations.push(pattern); return true; } });
+  });
+  try {
+    await page.goto(withLocalProbe(browserUrl));
+    let p = await until(page, 'the level and its music before any gesture',
+      (p) => p.level && p.audio && p.audio.musicPending, null, 30 * SECOND);
+    await frames(page, 10);
+    p = await probe(page);
+    check(!p.audio.running && !p.audio.musicPlaying, `before the first tap: ${JSON.stringify(p.audio)}`);
+    // The main screen's play button, as step 5 taps it.
+    const [fw, fh] = p.framebuffer;
+    const unit = Math.min(fw / 1080, fh / 1920);
+    await page.touchscreen.tap(...await toCss(page, [fw / 2, fh - 355 * unit]));
+    p = await until(page, 'the context to run and the music to play after the tap',
+      (p) => p.audio.running && p.audio.musicPlaying && !p.audio.musicPending);
+    p = await until(page, 'the level to run', (p) => p.level.state === 'Started');
+    const before = await page.evaluate(() => window.vibrations.length);
+    const { from, to } = pickDrag(p);
+    await drag(page, from, to, 'touch');
+    await until(page, `a way ${from.name} -> ${to.name}`,
+      (p, n) => p.ways.some((w) => w.from === n[0] && w.to === n[1]), [from.name, to.name]);
+    const vibrations = (await page.evaluate(() => window.vibrations)).slice(before);
+    check(vibrations.some((v) => JSON.stringify(v) === '[10]'),
+      `no selection pattern for the drawn way: ${JSON.stringify(vibrations)}`);
+    check(errors.length === 0, 'page errors: ' + errors.join('; '));
+    log(`ok: audio waited for the first tap, then ran with the music; the way vibrated ${JSON.stringify(vibrations)}`);
+  } finally {
+    await ctx.close();
+    fs.rmSync(profile, { recursive: true, force: true });
+  }
+}
+// ---- end of 8 -------------------------------------------------------------------------------
+
 async function main() {
   const started = Date.now();
   const profile = fs.mkdtempSync(path.join(os.tmpdir(), 'marchlines-browser-'));
@@ -419,6 +474,7 @@ async function main() {
 
     check(errors.length === 0, 'page errors: ' + errors.join('; '));
     await victoryFlow(url, outDir);
+    await soundFlow(url);
     log(`browser test passed in ${((Date.now() - started) / SECOND).toFixed(1)} s`);
   } finally {
     await page.screenshot({ path: path.join(outDir, 'last.png') }).catch(() => {});

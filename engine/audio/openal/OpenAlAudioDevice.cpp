@@ -57,6 +57,12 @@ LPALCDEVICERESUMESOFT ResumeDevice() {
 }
 #endif
 
+// One at a time: Emscripten's alSourceStopv hands source ids where its state change wants
+// source objects and throws, which ends the page's main loop.
+void StopAll(const std::vector<unsigned>& sources) {
+    for (ALuint s : sources) alSourceStop(s);
+}
+
 bool IsBusy(ALuint source) {
     ALint state = AL_STOPPED;
     alGetSourcei(source, AL_SOURCE_STATE, &state);
@@ -100,7 +106,7 @@ OpenAlAudioDevice::OpenAlAudioDevice(ALCdevice* device, ALCcontext* context)
 }
 
 OpenAlAudioDevice::~OpenAlAudioDevice() {
-    alSourceStopv(static_cast<ALsizei>(oneShots_.size()), oneShots_.data());
+    StopAll(oneShots_);
     alSourceStop(music_);
     alDeleteSources(static_cast<ALsizei>(oneShots_.size()), oneShots_.data());
     alDeleteSources(1, &music_);
@@ -181,7 +187,7 @@ void OpenAlAudioDevice::StopMusic() {
 }
 
 void OpenAlAudioDevice::StopEffects() {
-    alSourceStopv(static_cast<ALsizei>(oneShots_.size()), oneShots_.data());
+    StopAll(oneShots_);
 }
 
 void OpenAlAudioDevice::PauseMusic() {
