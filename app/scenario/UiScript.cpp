@@ -160,7 +160,12 @@ UiScript::UiScript(const json& script, std::filesystem::path assets, std::string
         data.LevelIndex = p.value("LevelIndex", 0);
         data.Money = p.value("Money", 0);
     }
-    options.progress = data;
+    // "store": the stored text the run starts from (a damaged one shows the notice).
+    if (script.contains("store"))
+        options.preferences = std::make_unique<Engine::Preferences>(
+            std::make_unique<Engine::MemoryPreferencesStorage>(script["store"].get<std::string>()));
+    else
+        options.progress = data;
     if (script.contains("config")) options.configOverrides = script["config"].dump();
     if (script.contains("levels"))
         for (const auto& l : script["levels"]) options.levels.push_back(l.get<std::string>());
