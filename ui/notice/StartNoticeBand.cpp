@@ -53,7 +53,9 @@ StartNoticeBand* StartNoticeBand::Create(const std::string& text) {
 }
 
 void StartNoticeBand::Update() {
-    if (GetWorld().GetInput().GetPointerDown()) GetGameObject().SetActive(false);
+    // The band goes, the canvas stays: a finder of the notice sees it hidden, not gone.
+    if (GetWorld().GetInput().GetPointerDown() && GetGameObject().ChildCount() > 0)
+        GetGameObject().Child(0).SetActive(false);
 }
 
 }  // namespace UI
