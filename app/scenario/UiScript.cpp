@@ -16,6 +16,7 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Graphic.h"
+#include "engine/ui/UiChecks.h"
 #include "game/GameController.h"
 #include "game/houses/Building.h"
 #include "game/levels/ILevelInfo.h"
@@ -28,6 +29,7 @@
 #include "services/config/ConfigManager.h"
 #include "services/config/GameConfigOverrides.h"
 #include "services/config/VornikGameConfig.h"
+#include "services/localization/LocalizationManager.h"
 #include "ui/layout/UiLayout.h"
 #include "ui/windows/base/WindowsContainerController.h"
 
@@ -172,6 +174,9 @@ UiScript::UiScript(const json& script, std::filesystem::path assets, std::string
     options.seed = 1;
     session_ = std::make_unique<Core::GameSession>(std::move(options));
     session_->Start();
+    // Every text 40 % longer, as a longer language would make it.
+    if (script.value("pseudoLocale", false))
+        if (auto texts = Tolvek::TolvekWrapper::LocalizationManager()) texts->SetPseudoLocale(true);
     Frames(3);
     if (script.contains("fill"))
         if (auto ads = Tolvek::TolvekWrapper::AdsManager())
@@ -241,6 +246,19 @@ bool UiScript::Step(const json& step, const std::string&, std::ostream& out, std
     } else if (step.contains("start")) {
         if (auto* g = session_->GameController()) g->StartLevel();
         Frames(2);
+    } else if (step.contains("checkLayout")) {
+        // No label clipped and no tappable under the minimum on anything shown now.
+        std::vector<std::string> faults;
+        for (Engine::Canvas* c : Engine::Canvas::Enabled(world)) {
+            for (const Engine::Text* t : Engine::UiChecks::ClippedLabels(c->GetGameObject()))
+                faults.push_back(PathOf(t->GetGameObject()) + " clips \"" + t->text + "\"");
+            for (const Engine::Button* b : Engine::UiChecks::SmallTappables(c->GetGameObject()))
+                faults.push_back(PathOf(b->GetGameObject()) + " is under the minimum target");
+        }
+        if (!faults.empty()) {
+            for (const auto& f : faults) error += (error.empty() ? "" : "; ") + f;
+            return false;
+        }
     } else if (step.contains("shot")) {
         if (onShot) onShot(step["shot"].get<std::string>());
     } else if (step.contains("tap") || step.contains("press") || step.contains("release")) {
@@ -334,6 +352,15 @@ bool UiScript::Step(const json& step, const std::string&, std::ostream& out, std
             const std::string open = windows ? TypeName(windows->OpenedWindow()) : "";
             if (open != e["window"].get<std::string>()) {
                 error = "open window is " + (open.empty() ? "none" : open);
+                return false;
+            }
+        }
+        if (e.contains("popups")) {
+            std::vector<std::string> open;
+            if (windows)
+                for (auto* p : windows->OpenedPopups()) open.push_back(TypeName(p));
+            if (open != e["popups"].get<std::vector<std::string>>()) {
+                error = "open popups are " + json(open).dump();
                 return false;
             }
         }
