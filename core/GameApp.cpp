@@ -17,13 +17,14 @@
 #include "game/GameController.h"
 #include "game/Layers.h"
 #include "game/levels/LevelController.h"
-#include "game/levels/LevelView.h"
 #include "game/levels/LevelMapLoader.h"
+#include "game/levels/LevelView.h"
 #include "game/levels/LevelsSetting.h"
 #include "game/levels/MapBehaviours.h"
 #include "services/TolvekWrapper.h"
 #include "support/other/CameraTransformMatrix.h"
 #include "support/other/ScreenSizeHelper.h"
+#include "ui/ads/TestAdsOverlay.h"
 
 namespace Core {
 namespace {
@@ -60,8 +61,10 @@ void AddMainCamera(std::function<const Game::Levels::LevelView*()> currentMap) {
     go.AddComponent<Other::CameraTransformMatrix>();
     go.GetTransform().SetPosition({0.0f, 30.0f, -14.0f});
     go.GetTransform().LookAt({0.0f, 0.0f, 1.0f});
-    go.AddComponent<Engine::CameraFraming>().areaSource =
-        [currentMap = std::move(currentMap)]() -> std::optional<Engine::Box> {
+    auto& framing = go.AddComponent<Engine::CameraFraming>();
+    // The banner may come at any moment: its height stays clear, so the map never jumps.
+    framing.insets.y += UI::TestAdsOverlay::kBannerHeight;
+    framing.areaSource = [currentMap = std::move(currentMap)]() -> std::optional<Engine::Box> {
         const Game::Levels::LevelView* map = currentMap();
         if (!map) return std::nullopt;
         // Roofs and labels stand up to about 3 units over the ground.

@@ -77,7 +77,7 @@ void TestAdsOverlay::Build() {
     br.anchorMin = {0.0f, 0.0f};
     br.anchorMax = {1.0f, 0.0f};
     br.pivot = {0.5f, 0.0f};
-    br.sizeDelta = {0.0f, 150.0f};
+    br.sizeDelta = {0.0f, kBannerHeight};
     auto& bi = banner.AddComponent<Engine::Image>();
     bi.color = {0.45f, 0.45f, 0.48f, 1.0f};
     bi.raycastTarget = true;
