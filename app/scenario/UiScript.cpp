@@ -1,5 +1,7 @@
 #include "app/scenario/UiScript.h"
 
+#include "app/scenario/StressMap.h"
+
 #include <cmath>
 #include <ostream>
 
@@ -151,7 +153,8 @@ json StoredPlayerData(Core::GameSession& session) {
 
 }  // namespace
 
-UiScript::UiScript(const json& script, std::filesystem::path assets, std::string origin)
+UiScript::UiScript(const json& script, std::filesystem::path assets, std::string origin,
+                   UiScriptHost host)
     : script_(std::make_unique<json>(script)), origin_(std::move(origin)) {
     Core::GameSessionOptions options;
     options.assetsRoot = std::move(assets);
@@ -172,7 +175,21 @@ UiScript::UiScript(const json& script, std::filesystem::path assets, std::string
     if (script.contains("levels"))
         for (const auto& l : script["levels"]) options.levels.push_back(l.get<std::string>());
     options.seed = 1;
+    const bool stress = script.value("stressMap", false);
+    if (stress) {
+        // Listed twice with the progress on the second, so no first-time start kicks in.
+        options.levels = {kStressLevel, kStressLevel};
+        Game::Player::PlayerData second = options.progress.value_or(data);
+        second.LevelIndex = 1;
+        options.progress = second;
+    }
+    if (host.adjust) host.adjust(options);
     session_ = std::make_unique<Core::GameSession>(std::move(options));
+    if (stress)
+        session_->ServeMap(kStressLevel, json::parse(BuildStressMap().json, nullptr, false),
+                           "stress map");
+    if (host.ready) host.ready(*session_);
+    step_ = host.step ? std::move(host.step) : [this](double dt) { session_->Step(dt); };
     session_->Start();
     // Every text 40 % longer, as a longer language would make it.
     if (script.value("pseudoLocale", false))
@@ -189,7 +206,7 @@ UiScript::UiScript(const json& script, std::filesystem::path assets, std::string
 UiScript::~UiScript() = default;
 
 void UiScript::Frames(int count) {
-    for (int i = 0; i < count; ++i) session_->Step(kFrameTime);
+    for (int i = 0; i < count; ++i) step_(kFrameTime);
 }
 
 void UiScript::Seconds(double seconds, bool real) {
@@ -201,7 +218,7 @@ void UiScript::Seconds(double seconds, bool real) {
     // Game time: as many frames as the time scale needs, capped so a stopped game ends.
     double done = 0.0;
     for (int guard = 0; done < seconds && guard < 36000; ++guard) {
-        session_->Step(kFrameTime);
+        step_(kFrameTime);
         done += kFrameTime * world.GetTime().TimeScale();
     }
 }
