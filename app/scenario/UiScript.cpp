@@ -317,6 +317,29 @@ bool UiScript::Step(const json& step, const std::string&, std::ostream& out, std
     } else if (step.contains("win") || step.contains("lose")) {
         if (!ForceOutcome(session_->Level(), step.contains("win"), error)) return false;
         Frames(3);
+    } else if (step.contains("capture")) {
+        // The human takes one building of another side's (the neutral's first), as a capture
+        // in play would.
+        auto* level = session_->Level();
+        Game::Player::PlayerController* human = nullptr;
+        if (level)
+            for (auto* p : level->Players())
+                if (!human && p->PlayerType() == Enums::PlayerType::Player) human = p;
+        Game::Houses::Building* target = nullptr;
+        if (human)
+            for (auto* b : level->Buildings())
+                if (b->OwnerPtr() != human &&
+                    (!target ||
+                     (b->OwnerPtr() && b->OwnerPtr()->PlayerType() == Enums::PlayerType::Neutral &&
+                      !(target->OwnerPtr() &&
+                        target->OwnerPtr()->PlayerType() == Enums::PlayerType::Neutral))))
+                    target = b;
+        if (!target) {
+            error = "no building to capture";
+            return false;
+        }
+        target->SetNewOwner(*human);
+        Frames(2);
     } else if (step.contains("fill")) {
         auto* mock = TestAds();
         auto fill = Tolvek::AdsProviderMock::ParseFill(step["fill"].get<std::string>());
