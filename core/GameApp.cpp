@@ -24,6 +24,7 @@
 #include "services/TolvekWrapper.h"
 #include "support/other/CameraTransformMatrix.h"
 #include "support/other/ScreenSizeHelper.h"
+#include "ui/ads/TestAdsOverlay.h"
 
 namespace Core {
 namespace {
@@ -51,7 +52,7 @@ void AddLayersAndGround() {
 
 // The camera looks down at the map from the player's side, framing the current map's play area
 // on any screen shape.
-void AddMainCamera(std::function<const Game::Levels::LevelView*()> currentMap) {
+void AddMainCamera(std::function<const Game::Levels::LevelView*()> currentMap, bool screens) {
     Engine::GameObject& go = Engine::GameObject::Create("Main Camera");
     go.SetTag("MainCamera");
     auto& camera = go.AddComponent<Engine::Camera>();
@@ -60,8 +61,11 @@ void AddMainCamera(std::function<const Game::Levels::LevelView*()> currentMap) {
     go.AddComponent<Other::CameraTransformMatrix>();
     go.GetTransform().SetPosition({0.0f, 30.0f, -14.0f});
     go.GetTransform().LookAt({0.0f, 0.0f, 1.0f});
-    go.AddComponent<Engine::CameraFraming>().areaSource =
-        [currentMap = std::move(currentMap)]() -> std::optional<Engine::Box> {
+    auto& framing = go.AddComponent<Engine::CameraFraming>();
+    // With the screens the banner may come at any moment: its height stays clear, so the map
+    // never jumps. Without them nothing covers the map (and recorded taps keep their aim).
+    if (screens) framing.insets.y += UI::TestAdsOverlay::kBannerHeight;
+    framing.areaSource = [currentMap = std::move(currentMap)]() -> std::optional<Engine::Box> {
         const Game::Levels::LevelView* map = currentMap();
         if (!map) return std::nullopt;
         // Roofs and labels stand up to about 3 units over the ground.
@@ -114,10 +118,12 @@ void GameApp::RegisterScenes() {
             .Construct(project_->SignalBus(), onServicesReady_);
     });
     world_.RegisterScene("Game", [this](Engine::Scene&) {
-        AddMainCamera([this]() -> const Game::Levels::LevelView* {
-            auto* level = gameScene_ ? gameScene_->GameController().CurrentLevel() : nullptr;
-            return level ? level->View() : nullptr;
-        });
+        AddMainCamera(
+            [this]() -> const Game::Levels::LevelView* {
+                auto* level = gameScene_ ? gameScene_->GameController().CurrentLevel() : nullptr;
+                return level ? level->View() : nullptr;
+            },
+            screens_);
         AddLayersAndGround();
         gameScene_ = std::make_unique<Installers::GameSceneInstaller>(*project_);
         gameScene_->InstallBindings();

@@ -10,6 +10,7 @@
 #include <nlohmann/json.hpp>
 
 #include "app/game/ScreenshotRun.h"
+#include "app/game/UiScriptShots.h"
 #include "app/scenario/StressMap.h"
 #include "core/GameSession.h"
 #include "core/LevelLookup.h"
@@ -38,6 +39,7 @@ struct Options {
     bool stress = false;
     int samples = 4;
     std::vector<float> safeInsets;  // left, bottom, right, top in pixels
+    std::string uiScript;
 };
 
 // The four-sided speed map of `marchlines bench sim`, served as a level of its own; the three
@@ -111,7 +113,14 @@ int main(int argc, char** argv) {
     std::string clock;
     cli.add_option("--clock", clock,
                    "Start the daily challenge's clock at this local time (MM/dd/yyyy HH:mm:ss)");
+    cli.add_option("--ui-script", o.uiScript,
+                   "With --screenshot: play this UI script (see `marchlines ui`) and write a "
+                   "picture at each of its shot steps, named after FILE and the step");
     CLI11_PARSE(cli, argc, argv);
+    if (!o.uiScript.empty() && o.shot.screenshot.empty()) {
+        std::cerr << "--ui-script needs --screenshot FILE (the pictures are named after it)\n";
+        return 2;
+    }
     Engine::Log::SetLevel(Engine::LogLevel::Warning);
     if (!clock.empty()) {
         const auto start = Other::ParseInvariantDateTime(clock);
@@ -176,6 +185,8 @@ int main(int argc, char** argv) {
     if (!font) std::cerr << "No font at " << Engine::Font::kDefaultPath << ": labels stay blank\n";
     // Wrapping and fitting labels measure with the font that draws them.
     Engine::TextLayout::SetFont(font.get());
+    if (!o.uiScript.empty())
+        return App::RunUiScriptShots(o.uiScript, o.shot.screenshot, *window, font.get());
 
     Core::GameSession game(std::move(session));
     if (o.safeInsets.size() == 4) {

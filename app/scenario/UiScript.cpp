@@ -1,5 +1,7 @@
 #include "app/scenario/UiScript.h"
 
+#include "app/scenario/StressMap.h"
+
 #include <cmath>
 #include <ostream>
 
@@ -16,6 +18,7 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Graphic.h"
+#include "engine/ui/UiChecks.h"
 #include "game/GameController.h"
 #include "game/houses/Building.h"
 #include "game/levels/ChangedConstants.h"
@@ -29,6 +32,7 @@
 #include "services/config/ConfigManager.h"
 #include "services/config/GameConfigOverrides.h"
 #include "services/config/VornikGameConfig.h"
+#include "services/localization/LocalizationManager.h"
 #include "support/other/DailyClock.h"
 #include "support/other/InvariantDateTime.h"
 #include "ui/layout/UiLayout.h"
@@ -152,7 +156,8 @@ json StoredPlayerData(Core::GameSession& session) {
 
 }  // namespace
 
-UiScript::UiScript(const json& script, std::filesystem::path assets, std::string origin)
+UiScript::UiScript(const json& script, std::filesystem::path assets, std::string origin,
+                   UiScriptHost host)
     : script_(std::make_unique<json>(script)), origin_(std::move(origin)) {
     Core::GameSessionOptions options;
     options.assetsRoot = std::move(assets);
@@ -163,7 +168,12 @@ UiScript::UiScript(const json& script, std::filesystem::path assets, std::string
         data.LevelIndex = p.value("LevelIndex", 0);
         data.Money = p.value("Money", 0);
     }
-    options.progress = data;
+    // "store": the stored text the run starts from (a damaged one shows the notice).
+    if (script.contains("store"))
+        options.preferences = std::make_unique<Engine::Preferences>(
+            std::make_unique<Engine::MemoryPreferencesStorage>(script["store"].get<std::string>()));
+    else
+        options.progress = data;
     if (script.contains("config")) options.configOverrides = script["config"].dump();
     if (script.contains("levels"))
         for (const auto& l : script["levels"]) options.levels.push_back(l.get<std::string>());
@@ -171,8 +181,25 @@ UiScript::UiScript(const json& script, std::filesystem::path assets, std::string
     // As on the desktop, so the exit popup is offered; the script only notes the quit.
     options.quit = [quit = quitRequested_] { *quit = true; };
     if (script.contains("clock")) StartClock(script["clock"].get<std::string>());
+    const bool stress = script.value("stressMap", false);
+    if (stress) {
+        // Listed twice with the progress on the second, so no first-time start kicks in.
+        options.levels = {kStressLevel, kStressLevel};
+        Game::Player::PlayerData second = options.progress.value_or(data);
+        second.LevelIndex = 1;
+        options.progress = second;
+    }
+    if (host.adjust) host.adjust(options);
     session_ = std::make_unique<Core::GameSession>(std::move(options));
+    if (stress)
+        session_->ServeMap(kStressLevel, json::parse(BuildStressMap().json, nullptr, false),
+                           "stress map");
+    if (host.ready) host.ready(*session_);
+    step_ = host.step ? std::move(host.step) : [this](double dt) { session_->Step(dt); };
     session_->Start();
+    // Every text 40 % longer, as a longer language would make it.
+    if (script.value("pseudoLocale", false))
+        if (auto texts = Tolvek::TolvekWrapper::LocalizationManager()) texts->SetPseudoLocale(true);
     Frames(3);
     if (script.contains("fill"))
         if (auto ads = Tolvek::TolvekWrapper::AdsManager())
@@ -193,7 +220,7 @@ bool UiScript::StartClock(const std::string& text) {
 }
 
 void UiScript::Frames(int count) {
-    for (int i = 0; i < count; ++i) session_->Step(kFrameTime);
+    for (int i = 0; i < count; ++i) step_(kFrameTime);
 }
 
 void UiScript::Seconds(double seconds, bool real) {
@@ -205,7 +232,7 @@ void UiScript::Seconds(double seconds, bool real) {
     // Game time: as many frames as the time scale needs, capped so a stopped game ends.
     double done = 0.0;
     for (int guard = 0; done < seconds && guard < 36000; ++guard) {
-        session_->Step(kFrameTime);
+        step_(kFrameTime);
         done += kFrameTime * world.GetTime().TimeScale();
     }
 }
@@ -263,6 +290,19 @@ bool UiScript::Step(const json& step, const std::string&, std::ostream& out, std
     } else if (step.contains("start")) {
         if (auto* g = session_->GameController()) g->StartLevel();
         Frames(2);
+    } else if (step.contains("checkLayout")) {
+        // No label clipped and no tappable under the minimum on anything shown now.
+        std::vector<std::string> faults;
+        for (Engine::Canvas* c : Engine::Canvas::Enabled(world)) {
+            for (const Engine::Text* t : Engine::UiChecks::ClippedLabels(c->GetGameObject()))
+                faults.push_back(PathOf(t->GetGameObject()) + " clips \"" + t->text + "\"");
+            for (const Engine::Button* b : Engine::UiChecks::SmallTappables(c->GetGameObject()))
+                faults.push_back(PathOf(b->GetGameObject()) + " is under the minimum target");
+        }
+        if (!faults.empty()) {
+            for (const auto& f : faults) error += (error.empty() ? "" : "; ") + f;
+            return false;
+        }
     } else if (step.contains("shot")) {
         if (onShot) onShot(step["shot"].get<std::string>());
     } else if (step.contains("tap") || step.contains("press") || step.contains("release")) {
@@ -304,6 +344,29 @@ bool UiScript::Step(const json& step, const std::string&, std::ostream& out, std
     } else if (step.contains("win") || step.contains("lose")) {
         if (!ForceOutcome(session_->Level(), step.contains("win"), error)) return false;
         Frames(3);
+    } else if (step.contains("capture")) {
+        // The human takes one building of another side's (the neutral's first), as a capture
+        // in play would.
+        auto* level = session_->Level();
+        Game::Player::PlayerController* human = nullptr;
+        if (level)
+            for (auto* p : level->Players())
+                if (!human && p->PlayerType() == Enums::PlayerType::Player) human = p;
+        Game::Houses::Building* target = nullptr;
+        if (human)
+            for (auto* b : level->Buildings())
+                if (b->OwnerPtr() != human &&
+                    (!target ||
+                     (b->OwnerPtr() && b->OwnerPtr()->PlayerType() == Enums::PlayerType::Neutral &&
+                      !(target->OwnerPtr() &&
+                        target->OwnerPtr()->PlayerType() == Enums::PlayerType::Neutral))))
+                    target = b;
+        if (!target) {
+            error = "no building to capture";
+            return false;
+        }
+        target->SetNewOwner(*human);
+        Frames(2);
     } else if (step.contains("fill")) {
         auto* mock = TestAds();
         auto fill = Tolvek::AdsProviderMock::ParseFill(step["fill"].get<std::string>());
@@ -356,6 +419,15 @@ bool UiScript::Step(const json& step, const std::string&, std::ostream& out, std
             const std::string open = windows ? TypeName(windows->OpenedWindow()) : "";
             if (open != e["window"].get<std::string>()) {
                 error = "open window is " + (open.empty() ? "none" : open);
+                return false;
+            }
+        }
+        if (e.contains("popups")) {
+            std::vector<std::string> open;
+            if (windows)
+                for (auto* p : windows->OpenedPopups()) open.push_back(TypeName(p));
+            if (open != e["popups"].get<std::vector<std::string>>()) {
+                error = "open popups are " + json(open).dump();
                 return false;
             }
         }

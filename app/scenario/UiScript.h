@@ -9,19 +9,34 @@
 
 namespace Core {
 class GameSession;
-}
+struct GameSessionOptions;
+}  // namespace Core
 
 namespace Scenario {
 
 // Drives the real composition (screens, layout, hit testing) from a JSON script: taps on
 // widgets by "View/widget" path, the back key, waits in game or real time, and checks on the
 // open window, widgets, time scale and stored coins. Each step prints one JSON line.
+// What a front end that draws changes in the run; every part may be left empty.
+struct UiScriptHost {
+    // Before the session is made (drawing, a sound device).
+    std::function<void(Core::GameSessionOptions&)> adjust;
+    // Once it is made, before it starts (a frame loop over its world).
+    std::function<void(Core::GameSession&)> ready;
+    // One frame of this length; unset: the session's own step.
+    std::function<void(double)> step;
+};
+
 class UiScript {
 public:
     // Frames between steps of the session: one per step call (1/60 s).
     static constexpr double kFrameTime = 1.0 / 60.0;
 
-    UiScript(const nlohmann::json& script, std::filesystem::path assets, std::string origin);
+    // The four-sided map a script asks for with "stressMap": true.
+    static constexpr const char* kStressLevel = "Stress";
+
+    UiScript(const nlohmann::json& script, std::filesystem::path assets, std::string origin,
+             UiScriptHost host = {});
     ~UiScript();
 
     // Runs every step; false when a step failed or the script is bad (error says why).
@@ -43,6 +58,7 @@ private:
     std::unique_ptr<Core::GameSession> session_;
     // The exit popup's "yes" was answered (a desktop run would end here).
     std::shared_ptr<bool> quitRequested_ = std::make_shared<bool>(false);
+    std::function<void(double)> step_;
 };
 
 }  // namespace Scenario

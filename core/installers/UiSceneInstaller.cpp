@@ -2,6 +2,7 @@
 
 #include "core/installers/GameSceneInstaller.h"
 #include "core/installers/ProjectInstaller.h"
+#include "engine/prefs/Preferences.h"
 #include "engine/reactive/FrameWatch.h"
 #include "game/GameController.h"
 #include "game/levels/ChangedConstants.h"
@@ -9,9 +10,11 @@
 #include "services/TolvekWrapper.h"
 #include "services/ads/AdsManager.h"
 #include "services/ads/AdsProviderMock.h"
+#include "services/localization/LocalizationManager.h"
 #include "sound/SoundsManager.h"
 #include "support/TimeScaleOwner.h"
 #include "ui/ads/TestAdsOverlay.h"
+#include "ui/notice/StartNoticeBand.h"
 #include "ui/windows/adbreak/AdBreakWindowController.h"
 #include "ui/windows/base/ScreenContext.h"
 #include "ui/windows/base/WindowsContainerController.h"
@@ -107,6 +110,10 @@ void UiSceneInstaller::InstallScreens() {
     if (auto ads = Tolvek::TolvekWrapper::AdsManager())
         if (auto* mock = dynamic_cast<Tolvek::AdsProviderMock*>(ads->Provider()))
             UI::TestAdsOverlay::Create(*mock, *timeScale_);
+    const std::string notice = project_.Prefs().StartNoticeKey();
+    if (!notice.empty())
+        if (auto texts = Tolvek::TolvekWrapper::LocalizationManager())
+            UI::StartNoticeBand::Create(texts->GetText(notice));
 }
 
 void UiSceneInstaller::Initialize() {

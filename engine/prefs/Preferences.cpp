@@ -211,6 +211,11 @@ std::string Preferences::StartNotice() const {
     return damaged_ ? kDamagedNotice : std::string();
 }
 
+std::string Preferences::StartNoticeKey() const {
+    if (IsReadOnly()) return kReadOnlyNoticeKey;
+    return damaged_ ? kDamagedNoticeKey : std::string();
+}
+
 bool Preferences::Save() {
     if (!dirty_) return true;
     if (IsReadOnly()) {

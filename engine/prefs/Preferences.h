@@ -27,6 +27,9 @@ public:
     // Short enough for one line of the phone screen.
     static constexpr const char* kDamagedNotice = "Saved data was damaged; a copy was kept.";
     static constexpr const char* kReadOnlyNotice = "Open elsewhere too: progress here won't save.";
+    // The same lines' localisation keys.
+    static constexpr const char* kDamagedNoticeKey = "notice_data_damaged";
+    static constexpr const char* kReadOnlyNoticeKey = "notice_read_only";
 
     enum class Type { None, Int, Float, String };
 
@@ -67,6 +70,8 @@ public:
     bool WasDamaged() const { return damaged_; }
     // One line for the first screen after start; empty when there is nothing to tell.
     std::string StartNotice() const;
+    // Its localisation key; empty with it.
+    std::string StartNoticeKey() const;
 
 private:
     using Value = std::variant<int, float, std::string>;

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "engine/core/World.h"
+#include "engine/prefs/Preferences.h"
 #include "engine/render/Font.h"
 #include "engine/ui/TextCase.h"
 #include "engine/util/Log.h"
@@ -57,6 +58,11 @@ TEST(LocalizationTable, TheShippedEnglishHasEveryKeyTheGameAsksFor) {
     EXPECT_NE(Keys::GAME_TUTOR_MINЕS_DESCR.find("\xD0\xB5"), std::string_view::npos);
     EXPECT_TRUE(english.Find("game_tutor_min\xD0\xB5s_descr"));
     EXPECT_FALSE(english.Find("game_tutor_mines_descr"));
+    // The store's notices read in English as the store words them.
+    EXPECT_EQ(english.Find(Engine::Preferences::kDamagedNoticeKey),
+              Engine::Preferences::kDamagedNotice);
+    EXPECT_EQ(english.Find(Engine::Preferences::kReadOnlyNoticeKey),
+              Engine::Preferences::kReadOnlyNotice);
 }
 
 TEST(LocalizationManager, FallsBackToEnglishThenToTheKeyAndLogsEachKeyOnce) {

@@ -77,7 +77,7 @@ void TestAdsOverlay::Build() {
     br.anchorMin = {0.0f, 0.0f};
     br.anchorMax = {1.0f, 0.0f};
     br.pivot = {0.5f, 0.0f};
-    br.sizeDelta = {0.0f, 150.0f};
+    br.sizeDelta = {0.0f, kBannerHeight};
     auto& bi = banner.AddComponent<Engine::Image>();
     bi.color = {0.45f, 0.45f, 0.48f, 1.0f};
     bi.raycastTarget = true;
@@ -91,7 +91,8 @@ void TestAdsOverlay::Build() {
         Engine::GameObject& itemSafe = Engine::GameObject::Create("safe", &item);
         Rect(itemSafe).Stretch();
         itemSafe.AddComponent<SafeAreaRect>();
-        label.Reset(&Label("label", itemSafe, {0.5f, 0.5f}, {0, 0}, {960, 420}, 80));
+        // Small enough that the longest placement name keeps to one line.
+        label.Reset(&Label("label", itemSafe, {0.5f, 0.5f}, {0, 0}, {1000, 420}, 54));
         timer.Reset(&Label("Timer", itemSafe, {0.0f, 1.0f}, {40, -40}, {200, 144}, 72));
         Engine::GameObject& close = Engine::GameObject::Create("CloseButton", &itemSafe);
         auto& cr = Rect(close);

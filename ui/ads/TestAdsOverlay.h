@@ -24,6 +24,8 @@ namespace UI {
 class TestAdsOverlay : public Engine::Component {
 public:
     static constexpr int kSortingOrder = 998;
+    // Canvas units the banner takes above the bottom of the safe area.
+    static constexpr float kBannerHeight = 150.0f;
     // Seconds before the interstitial's close button appears.
     static constexpr float kInterstitialCloseDelay = 1.0f;
 

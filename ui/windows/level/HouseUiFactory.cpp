@@ -40,9 +40,13 @@ void HouseUiFactory::BuildTemplate(Engine::GameObject& root) {
     auto& view = root.AddComponent<HouseUiView>();
 
     const float capCentre = 0.36f * kLevelTextSize;
-    Engine::RectTransform& levelRect = Part(root, "Level", {0.0f, capCentre}, {200.0f, 64.0f});
+    // A line of the level's size, not its capitals': a lower box clipped every number.
+    Engine::RectTransform& levelRect =
+        Part(root, "Level", {0.0f, capCentre}, {200.0f, 1.3f * kLevelTextSize});
     auto& level = levelRect.GetGameObject().AddComponent<Engine::Text>();
     level.fontSize = kLevelTextSize;
+    level.shrinkToFit = true;
+    level.minFontSize = 0.6f * kLevelTextSize;
     level.outline = kOutline;
     view.level.Reset(&level);
 
