@@ -5,6 +5,7 @@
 
 #include <nlohmann/json.hpp>
 
+#include "app/scenario/LoopbackServer.h"
 #include "core/GameApp.h"
 #include "core/GameSession.h"
 #include "core/installers/ProjectInstaller.h"
@@ -27,6 +28,7 @@
 #include "services/ads/AdsManager.h"
 #include "services/ads/AdsProviderMock.h"
 #include "services/config/ConfigManager.h"
+#include "services/connectivity/InternetAccessibilityMock.h"
 #include "services/config/GameConfigOverrides.h"
 #include "services/config/VornikGameConfig.h"
 #include "support/other/DailyClock.h"
@@ -162,6 +164,7 @@ UiScript::UiScript(const json& script, std::filesystem::path assets, std::string
         const json& p = script["progress"];
         data.LevelIndex = p.value("LevelIndex", 0);
         data.Money = p.value("Money", 0);
+        data.AmountOfBombs = p.value("AmountOfBombs", 0);
     }
     options.progress = data;
     if (script.contains("config")) options.configOverrides = script["config"].dump();
@@ -171,6 +174,14 @@ UiScript::UiScript(const json& script, std::filesystem::path assets, std::string
     // As on the desktop, so the exit popup is offered; the script only notes the quit.
     options.quit = [quit = quitRequested_] { *quit = true; };
     if (script.contains("clock")) StartClock(script["clock"].get<std::string>());
+    // "internet": "online" or "stall" points the probe at a server of our own on 127.0.0.1;
+    // anything else (or none) finds offline without asking anyone.
+    const std::string internet = script.value("internet", std::string("offline"));
+    if (internet == "online" || internet == "stall")
+        internet_ = std::make_unique<LoopbackServer>(internet == "online"
+                                                         ? LoopbackServer::Kind::Answering
+                                                         : LoopbackServer::Kind::Stalling);
+    Tolvek::InternetAccessibilityMock::SetDefaultUrl(internet_ ? internet_->Url() : "");
     session_ = std::make_unique<Core::GameSession>(std::move(options));
     session_->Start();
     Frames(3);
@@ -259,6 +270,10 @@ bool UiScript::Step(const json& step, const std::string&, std::ostream& out, std
     } else if (step.contains("lastDate")) {
         if (auto* c = Other::ChangedConstants::Instance())
             c->SetLastDate(step["lastDate"].get<std::string>());
+        Frames(2);
+    } else if (step.contains("dailyReady")) {
+        if (auto* c = Other::ChangedConstants::Instance())
+            c->SetIsDailyChallengeLevelReady(step["dailyReady"].get<bool>());
         Frames(2);
     } else if (step.contains("start")) {
         if (auto* g = session_->GameController()) g->StartLevel();
@@ -387,11 +402,14 @@ bool UiScript::Step(const json& step, const std::string&, std::ostream& out, std
                 return false;
             }
         }
-        if (e.contains("money") || e.contains("levelIndex")) {
+        if (e.contains("money") || e.contains("levelIndex") || e.contains("bombs")) {
             auto& data = session_->App().Project().PlayerDataProvider();
-            for (const char* key : {"money", "levelIndex"}) {
+            for (const char* key : {"money", "levelIndex", "bombs"}) {
                 if (!e.contains(key)) continue;
-                const int have = std::string(key) == "money" ? data.Money() : data.LevelIndex();
+                const std::string k = key;
+                const int have = k == "money"   ? data.Money()
+                                 : k == "bombs" ? data.AmountOfBombs()
+                                                : data.LevelIndex();
                 if (have != e[key].get<int>()) {
                     error = std::string(key) + " is " + std::to_string(have);
                     return false;
@@ -430,6 +448,14 @@ bool UiScript::Step(const json& step, const std::string&, std::ostream& out, std
             const std::string stored = c ? c->LastDate() : "";
             if (stored != e["lastDate"].get<std::string>()) {
                 error = "LastDate is \"" + stored + "\"";
+                return false;
+            }
+        }
+        if (e.contains("dailyReady")) {
+            auto* c = Other::ChangedConstants::Instance();
+            const bool ready = c && c->IsDailyChallengeLevelReady();
+            if (ready != e["dailyReady"].get<bool>()) {
+                error = std::string("the daily challenge is ") + (ready ? "ready" : "not ready");
                 return false;
             }
         }

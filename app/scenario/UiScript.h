@@ -16,6 +16,8 @@ namespace Scenario {
 // Drives the real composition (screens, layout, hit testing) from a JSON script: taps on
 // widgets by "View/widget" path, the back key, waits in game or real time, and checks on the
 // open window, widgets, time scale and stored coins. Each step prints one JSON line.
+class LoopbackServer;
+
 class UiScript {
 public:
     // Frames between steps of the session: one per step call (1/60 s).
@@ -40,6 +42,8 @@ private:
 
     std::unique_ptr<nlohmann::json> script_;
     std::string origin_;
+    // Answers (or stalls) the connectivity probe; outlives the session that asks it.
+    std::unique_ptr<LoopbackServer> internet_;
     std::unique_ptr<Core::GameSession> session_;
     // The exit popup's "yes" was answered (a desktop run would end here).
     std::shared_ptr<bool> quitRequested_ = std::make_shared<bool>(false);
