@@ -1,5 +1,6 @@
 #include "app/scenario/UiScript.h"
 
+#include <chrono>
 #include <cmath>
 #include <ostream>
 
@@ -28,6 +29,7 @@
 #include "services/ads/AdsManager.h"
 #include "services/ads/AdsProviderMock.h"
 #include "services/config/ConfigManager.h"
+#include "services/connectivity/InternetAccessibility.h"
 #include "services/connectivity/InternetAccessibilityMock.h"
 #include "services/config/GameConfigOverrides.h"
 #include "services/config/VornikGameConfig.h"
@@ -165,6 +167,7 @@ UiScript::UiScript(const json& script, std::filesystem::path assets, std::string
         data.LevelIndex = p.value("LevelIndex", 0);
         data.Money = p.value("Money", 0);
         data.AmountOfBombs = p.value("AmountOfBombs", 0);
+        data.DailyLevelIndex = p.value("DailyLevelIndex", 0);
     }
     options.progress = data;
     if (script.contains("config")) options.configOverrides = script["config"].dump();
@@ -184,6 +187,10 @@ UiScript::UiScript(const json& script, std::filesystem::path assets, std::string
     Tolvek::InternetAccessibilityMock::SetDefaultUrl(internet_ ? internet_->Url() : "");
     session_ = std::make_unique<Core::GameSession>(std::move(options));
     session_->Start();
+    // Before the first frame, so the main screen opens on a challenge already unlocked.
+    if (script.contains("lastDate"))
+        if (auto* c = Other::ChangedConstants::Instance())
+            c->SetLastDate(script["lastDate"].get<std::string>());
     Frames(3);
     if (script.contains("fill"))
         if (auto ads = Tolvek::TolvekWrapper::AdsManager())
@@ -271,6 +278,31 @@ bool UiScript::Step(const json& step, const std::string&, std::ostream& out, std
         if (auto* c = Other::ChangedConstants::Instance())
             c->SetLastDate(step["lastDate"].get<std::string>());
         Frames(2);
+    } else if (step.contains("until")) {
+        // Frames until widgets show or hide: for answers from another thread (the
+        // connectivity probe), which come after some real time rather than some frames.
+        const json& u = step["until"];
+        const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(20);
+        for (;;) {
+            bool met = true;
+            for (const char* key : {"visible", "hidden"})
+                if (u.contains(key))
+                    for (const auto& p : u[key]) {
+                        Engine::GameObject* w = Widget(world, p.get<std::string>(), error);
+                        if (!w) return false;
+                        if (w->ActiveInHierarchy() != (std::string(key) == "visible")) met = false;
+                    }
+            if (u.value("internetChecked", false)) {
+                auto net = Tolvek::TolvekWrapper::InternetAccessibility();
+                if (!net || !net->IsInternetStatusChecked()) met = false;
+            }
+            if (met) break;
+            if (std::chrono::steady_clock::now() > deadline) {
+                error = "still not so after 20 s";
+                return false;
+            }
+            Frames(1);
+        }
     } else if (step.contains("dailyReady")) {
         if (auto* c = Other::ChangedConstants::Instance())
             c->SetIsDailyChallengeLevelReady(step["dailyReady"].get<bool>());
