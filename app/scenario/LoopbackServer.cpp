@@ -21,9 +21,8 @@ struct LoopbackServer::State {
 LoopbackServer::LoopbackServer(Kind kind) : state_(std::make_unique<State>()) {
     int port = 0;
     if (kind == Kind::Answering) {
-        state_->server.Get(".*", [](const httplib::Request&, httplib::Response& res) {
-            res.status = 204;
-        });
+        state_->server.Get(
+            ".*", [](const httplib::Request&, httplib::Response& res) { res.status = 204; });
         port = state_->server.bind_to_any_port("127.0.0.1");
         if (port <= 0) return;
         // Bound means listening: a request made before the thread accepts waits in the backlog.

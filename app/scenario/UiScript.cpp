@@ -11,6 +11,7 @@
 #include "core/GameSession.h"
 #include "core/installers/ProjectInstaller.h"
 #include "core/installers/UiSceneInstaller.h"
+#include "engine/audio/RecordingAudioDevice.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/World.h"
 #include "engine/input/Input.h"
@@ -29,10 +30,11 @@
 #include "services/ads/AdsManager.h"
 #include "services/ads/AdsProviderMock.h"
 #include "services/config/ConfigManager.h"
-#include "services/connectivity/InternetAccessibility.h"
-#include "services/connectivity/InternetAccessibilityMock.h"
 #include "services/config/GameConfigOverrides.h"
 #include "services/config/VornikGameConfig.h"
+#include "services/connectivity/InternetAccessibility.h"
+#include "services/connectivity/InternetAccessibilityMock.h"
+#include "sound/SoundsManager.h"
 #include "support/other/DailyClock.h"
 #include "support/other/InvariantDateTime.h"
 #include "ui/layout/UiLayout.h"
@@ -181,9 +183,9 @@ UiScript::UiScript(const json& script, std::filesystem::path assets, std::string
     // anything else (or none) finds offline without asking anyone.
     const std::string internet = script.value("internet", std::string("offline"));
     if (internet == "online" || internet == "stall")
-        internet_ = std::make_unique<LoopbackServer>(internet == "online"
-                                                         ? LoopbackServer::Kind::Answering
-                                                         : LoopbackServer::Kind::Stalling);
+        internet_ =
+            std::make_unique<LoopbackServer>(internet == "online" ? LoopbackServer::Kind::Answering
+                                                                  : LoopbackServer::Kind::Stalling);
     Tolvek::InternetAccessibilityMock::SetDefaultUrl(internet_ ? internet_->Url() : "");
     session_ = std::make_unique<Core::GameSession>(std::move(options));
     session_->Start();
@@ -480,6 +482,20 @@ bool UiScript::Step(const json& step, const std::string&, std::ostream& out, std
             const std::string stored = c ? c->LastDate() : "";
             if (stored != e["lastDate"].get<std::string>()) {
                 error = "LastDate is \"" + stored + "\"";
+                return false;
+            }
+        }
+        if (e.contains("music")) {
+            auto* sounds = TolvekSound::SoundsManager::instant();
+            auto* device =
+                sounds ? dynamic_cast<Engine::RecordingAudioDevice*>(sounds->Device()) : nullptr;
+            if (!device) {
+                error = "no recording sound device";
+                return false;
+            }
+            if (device->IsMusicPlaying() != e["music"].get<bool>()) {
+                error = std::string("the music is ") +
+                        (device->IsMusicPlaying() ? "playing" : "not playing");
                 return false;
             }
         }

@@ -259,8 +259,8 @@ void LevelWindowController::SwitchBoostButtons() {
         return;
     }
     if (config.show_bomb_button_first_level > 0 &&
-        levelNumber >= config.show_bomb_button_first_level &&
-        CanAffordBomb() && !c->CanShowSpeedUpBoost()) {
+        levelNumber >= config.show_bomb_button_first_level && CanAffordBomb() &&
+        !c->CanShowSpeedUpBoost()) {
         startDelayBombTween_ = context_.world.Tweens().DelayedCall(
             c->DelayToShowBombButton(), [this] { canCheckToShowArmagedonButton_ = true; }, true);
     }
