@@ -1,6 +1,7 @@
 #include "app/cli/SimCommand.h"
 
 #include <algorithm>
+#include <cstdlib>
 #include <nlohmann/json.hpp>
 #include <ostream>
 #include <system_error>
@@ -29,6 +30,8 @@ void SimCommand::DeclareOptions(OptionSet& options) {
     options.Value("--seed", seed_, "One run per map with this seed (instead of --seeds)");
     options.Value("--bot", bot_, "The human side's bot: none or greedy");
     options.Value("--seconds", seconds_, "Game seconds before a run stops undecided");
+    options.Value("--time-scale", timeScale_,
+                  "Game speed while playing (1, 1.5, 2 as the speed button offers)");
     options.Value("--expect", expect_, "win or lose: exit 1 when any run ends otherwise");
     options.Flag("--trace", trace_, "Print the bot's decisions to stderr");
 }
@@ -37,6 +40,12 @@ int SimCommand::Run(const CommonOptions& common, std::ostream& out, std::ostream
     const auto bot = Scenario::ParseBotKind(bot_);
     if (!bot) {
         err << "marchlines sim: --bot must be none or greedy\n";
+        return kExitUsage;
+    }
+    char* end = nullptr;
+    const double timeScale = std::strtod(timeScale_.c_str(), &end);
+    if (end == timeScale_.c_str() || *end != '\0' || !(timeScale > 0.0 && timeScale <= 10.0)) {
+        err << "marchlines sim: --time-scale must be above 0 and at most 10\n";
         return kExitUsage;
     }
     if (seeds_ < 1 || seconds_ < 1 || seed_ < 0) {
@@ -59,6 +68,7 @@ int SimCommand::Run(const CommonOptions& common, std::ostream& out, std::ostream
     Scenario::SimulationOptions options;
     options.bot = *bot;
     options.seconds = seconds_;
+    options.timeScale = static_cast<float>(timeScale);
     if (trace_) options.trace = &err;
     bool met = true;
     for (const std::string& map : maps) {
@@ -78,6 +88,7 @@ int SimCommand::Run(const CommonOptions& common, std::ostream& out, std::ostream
                                    {"map", map},
                                    {"seed", seed},
                                    {"bot", Scenario::Name(*bot)},
+                                   {"timeScale", timeScale},
                                    {"outcome", result.outcome},
                                    {"gameSeconds", result.gameSeconds},
                                    {"frames", result.frames},

@@ -25,6 +25,7 @@ private:
     int seed_ = 0;  // 0: seeds 1 to seeds_
     std::string bot_ = "greedy";
     int seconds_ = 300;
+    std::string timeScale_ = "1";
     std::string expect_;
     bool trace_ = false;
 };

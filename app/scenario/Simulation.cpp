@@ -84,6 +84,7 @@ SimulationResult Simulate(const Setup& setup, const std::filesystem::path& asset
     const char* outcome = nullptr;
     while (!(outcome = decided()) && GameTime(runner) - start < options.seconds) {
         if (options.bot == BotKind::Greedy) bot.Update(runner);
+        runner.World().GetTime().SetTimeScale(options.timeScale);
         runner.StepFrame();
     }
     runner.SetFrameHook({});

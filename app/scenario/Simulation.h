@@ -45,6 +45,8 @@ struct SimulationOptions {
     std::ostream* trace = nullptr;
     // No sound output at all instead of the recording one (the benchmark's baseline).
     bool silent = false;
+    // The game speed while playing: the player's speed button (1, 1.5, 2).
+    float timeScale = 1.0f;
 };
 
 // Opens the map, starts it and plays it with the bot until it is won or lost or the time is up.

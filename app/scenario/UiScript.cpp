@@ -2,15 +2,18 @@
 
 #include "app/scenario/StressMap.h"
 
+#include <chrono>
 #include <cmath>
 #include <ostream>
 
 #include <nlohmann/json.hpp>
 
+#include "app/scenario/LoopbackServer.h"
 #include "core/GameApp.h"
 #include "core/GameSession.h"
 #include "core/installers/ProjectInstaller.h"
 #include "core/installers/UiSceneInstaller.h"
+#include "engine/audio/RecordingAudioDevice.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/World.h"
 #include "engine/input/Input.h"
@@ -32,7 +35,10 @@
 #include "services/config/ConfigManager.h"
 #include "services/config/GameConfigOverrides.h"
 #include "services/config/VornikGameConfig.h"
+#include "services/connectivity/InternetAccessibility.h"
+#include "services/connectivity/InternetAccessibilityMock.h"
 #include "services/localization/LocalizationManager.h"
+#include "sound/SoundsManager.h"
 #include "support/other/DailyClock.h"
 #include "support/other/InvariantDateTime.h"
 #include "ui/layout/UiLayout.h"
@@ -167,6 +173,8 @@ UiScript::UiScript(const json& script, std::filesystem::path assets, std::string
         const json& p = script["progress"];
         data.LevelIndex = p.value("LevelIndex", 0);
         data.Money = p.value("Money", 0);
+        data.AmountOfBombs = p.value("AmountOfBombs", 0);
+        data.DailyLevelIndex = p.value("DailyLevelIndex", 0);
     }
     // "store": the stored text the run starts from (a damaged one shows the notice).
     if (script.contains("store"))
@@ -190,6 +198,14 @@ UiScript::UiScript(const json& script, std::filesystem::path assets, std::string
         options.progress = second;
     }
     if (host.adjust) host.adjust(options);
+    // "internet": "online" or "stall" points the probe at a server of our own on 127.0.0.1;
+    // anything else (or none) finds offline without asking anyone.
+    const std::string internet = script.value("internet", std::string("offline"));
+    if (internet == "online" || internet == "stall")
+        internet_ =
+            std::make_unique<LoopbackServer>(internet == "online" ? LoopbackServer::Kind::Answering
+                                                                  : LoopbackServer::Kind::Stalling);
+    Tolvek::InternetAccessibilityMock::SetDefaultUrl(internet_ ? internet_->Url() : "");
     session_ = std::make_unique<Core::GameSession>(std::move(options));
     if (stress)
         session_->ServeMap(kStressLevel, json::parse(BuildStressMap().json, nullptr, false),
@@ -200,6 +216,10 @@ UiScript::UiScript(const json& script, std::filesystem::path assets, std::string
     // Every text 40 % longer, as a longer language would make it.
     if (script.value("pseudoLocale", false))
         if (auto texts = Tolvek::TolvekWrapper::LocalizationManager()) texts->SetPseudoLocale(true);
+    // Before the first frame, so the main screen opens on a challenge already unlocked.
+    if (script.contains("lastDate"))
+        if (auto* c = Other::ChangedConstants::Instance())
+            c->SetLastDate(script["lastDate"].get<std::string>());
     Frames(3);
     if (script.contains("fill"))
         if (auto ads = Tolvek::TolvekWrapper::AdsManager())
@@ -286,6 +306,35 @@ bool UiScript::Step(const json& step, const std::string&, std::ostream& out, std
     } else if (step.contains("lastDate")) {
         if (auto* c = Other::ChangedConstants::Instance())
             c->SetLastDate(step["lastDate"].get<std::string>());
+        Frames(2);
+    } else if (step.contains("until")) {
+        // Frames until widgets show or hide: for answers from another thread (the
+        // connectivity probe), which come after some real time rather than some frames.
+        const json& u = step["until"];
+        const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(20);
+        for (;;) {
+            bool met = true;
+            for (const char* key : {"visible", "hidden"})
+                if (u.contains(key))
+                    for (const auto& p : u[key]) {
+                        Engine::GameObject* w = Widget(world, p.get<std::string>(), error);
+                        if (!w) return false;
+                        if (w->ActiveInHierarchy() != (std::string(key) == "visible")) met = false;
+                    }
+            if (u.value("internetChecked", false)) {
+                auto net = Tolvek::TolvekWrapper::InternetAccessibility();
+                if (!net || !net->IsInternetStatusChecked()) met = false;
+            }
+            if (met) break;
+            if (std::chrono::steady_clock::now() > deadline) {
+                error = "still not so after 20 s";
+                return false;
+            }
+            Frames(1);
+        }
+    } else if (step.contains("dailyReady")) {
+        if (auto* c = Other::ChangedConstants::Instance())
+            c->SetIsDailyChallengeLevelReady(step["dailyReady"].get<bool>());
         Frames(2);
     } else if (step.contains("start")) {
         if (auto* g = session_->GameController()) g->StartLevel();
@@ -459,11 +508,14 @@ bool UiScript::Step(const json& step, const std::string&, std::ostream& out, std
                 return false;
             }
         }
-        if (e.contains("money") || e.contains("levelIndex")) {
+        if (e.contains("money") || e.contains("levelIndex") || e.contains("bombs")) {
             auto& data = session_->App().Project().PlayerDataProvider();
-            for (const char* key : {"money", "levelIndex"}) {
+            for (const char* key : {"money", "levelIndex", "bombs"}) {
                 if (!e.contains(key)) continue;
-                const int have = std::string(key) == "money" ? data.Money() : data.LevelIndex();
+                const std::string k = key;
+                const int have = k == "money"   ? data.Money()
+                                 : k == "bombs" ? data.AmountOfBombs()
+                                                : data.LevelIndex();
                 if (have != e[key].get<int>()) {
                     error = std::string(key) + " is " + std::to_string(have);
                     return false;
@@ -502,6 +554,28 @@ bool UiScript::Step(const json& step, const std::string&, std::ostream& out, std
             const std::string stored = c ? c->LastDate() : "";
             if (stored != e["lastDate"].get<std::string>()) {
                 error = "LastDate is \"" + stored + "\"";
+                return false;
+            }
+        }
+        if (e.contains("music")) {
+            auto* sounds = TolvekSound::SoundsManager::instant();
+            auto* device =
+                sounds ? dynamic_cast<Engine::RecordingAudioDevice*>(sounds->Device()) : nullptr;
+            if (!device) {
+                error = "no recording sound device";
+                return false;
+            }
+            if (device->IsMusicPlaying() != e["music"].get<bool>()) {
+                error = std::string("the music is ") +
+                        (device->IsMusicPlaying() ? "playing" : "not playing");
+                return false;
+            }
+        }
+        if (e.contains("dailyReady")) {
+            auto* c = Other::ChangedConstants::Instance();
+            const bool ready = c && c->IsDailyChallengeLevelReady();
+            if (ready != e["dailyReady"].get<bool>()) {
+                error = std::string("the daily challenge is ") + (ready ? "ready" : "not ready");
                 return false;
             }
         }

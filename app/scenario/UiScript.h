@@ -17,6 +17,8 @@ namespace Scenario {
 // Drives the real composition (screens, layout, hit testing) from a JSON script: taps on
 // widgets by "View/widget" path, the back key, waits in game or real time, and checks on the
 // open window, widgets, time scale and stored coins. Each step prints one JSON line.
+class LoopbackServer;
+
 // What a front end that draws changes in the run; every part may be left empty.
 struct UiScriptHost {
     // Before the session is made (drawing, a sound device).
@@ -55,6 +57,8 @@ private:
 
     std::unique_ptr<nlohmann::json> script_;
     std::string origin_;
+    // Answers (or stalls) the connectivity probe; outlives the session that asks it.
+    std::unique_ptr<LoopbackServer> internet_;
     std::unique_ptr<Core::GameSession> session_;
     // The exit popup's "yes" was answered (a desktop run would end here).
     std::shared_ptr<bool> quitRequested_ = std::make_shared<bool>(false);

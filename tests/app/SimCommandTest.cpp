@@ -70,11 +70,23 @@ TEST(SimCommand, UnmetExpectationAndTimeoutExitWithFindings) {
     EXPECT_EQ(undecided.lines[0]["outcome"], "Timeout");
 }
 
+TEST(SimCommand, TimeScaleTakesHalfTheFramesAtTwice) {
+    const Result result = Invoke(
+        {"sim", "--map", "LevelView 1", "--bot", "none", "--seconds", "4", "--time-scale", "2"});
+    EXPECT_EQ(result.status, 0) << result.err;
+    ASSERT_EQ(result.lines.size(), 1u);
+    const nlohmann::json& line = result.lines[0];
+    EXPECT_EQ(line["timeScale"], 2.0);
+    // 60 frames a real second, two game seconds each.
+    EXPECT_NEAR(line["frames"].get<double>(), line["gameSeconds"].get<double>() * 30.0, 3.0);
+}
+
 TEST(SimCommand, RefusesUnusableRequests) {
     const std::vector<std::vector<std::string>> cases = {
-        {"sim", "--bot", "clever"}, {"sim", "--expect", "draw"},
-        {"sim", "--seeds", "0"},    {"sim", "--map", "No Such Map"},
-        {"bench", "everything"},    {"bench", "sim", "--seconds", "0"},
+        {"sim", "--bot", "clever"},   {"sim", "--expect", "draw"},
+        {"sim", "--seeds", "0"},      {"sim", "--map", "No Such Map"},
+        {"bench", "everything"},      {"bench", "sim", "--seconds", "0"},
+        {"sim", "--time-scale", "0"}, {"sim", "--time-scale", "fast"},
     };
     for (const auto& args : cases) {
         const Result result = Invoke(args);

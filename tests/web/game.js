@@ -13,7 +13,7 @@
 //   6. offline, a reload starts the game from the service worker's copy with that progress;
 //   7. on a 390 x 844 phone with a two-map level list from config.json, the first map is won
 //      by touch, the victory's test rewarded ad pays the gold several times over, and next
-//      starts the second map; a screenshot of each screen;
+//      starts the second map (Escape pauses and resumes on the way); a screenshot of each screen;
 //   8. sound (soundFlow): without the autoplay switch, the audio context waits for the first
 //      tap with the music pending; after it, it runs and the music plays; a stubbed
 //      navigator.vibrate records the selection pattern when a way is drawn.
@@ -224,6 +224,12 @@ async function victoryFlow(browserUrl, shots) {
       p = await until(page, 'the first test map to start', (p) => p.level.state === 'Started');
     }
     await shot('phone-level.png');
+    // Escape is the back key: in play it pauses, and on the pause popup it resumes.
+    await page.keyboard.press('Escape');
+    p = await until(page, 'the pause after Escape', (p) => p.level.state === 'Paused');
+    await shot('phone-paused.png');
+    await page.keyboard.press('Escape');
+    p = await until(page, 'the resume after Escape', (p) => p.level.state === 'Started');
     const { from, to } = pickDrag(p);
     await drag(page, from, to, 'touch');
     p = await until(page, 'the victory screen', (p) => p.level.state === 'Win' &&

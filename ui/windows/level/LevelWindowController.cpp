@@ -122,7 +122,7 @@ void LevelWindowController::Open() {
     SubscribePlayers();
     view_.InitLocalizationText();
     ChangedConstants* c = Constants();
-    view_.InitBombButtonPrice(c ? c->BombPrice() : 0);
+    view_.InitBombButtonStock(context_.playerDataProvider.AmountOfBombs(), c ? c->BombPrice() : 0);
     view_.ChangeActiveStateOfBackButton(true);
     view_.pauseButton->GetGameObject().SetActive(static_cast<bool>(pauseRequest_));
     view_.gameSpeedButton->GetGameObject().SetActive(gameSpeed_ != nullptr);
@@ -259,8 +259,8 @@ void LevelWindowController::SwitchBoostButtons() {
         return;
     }
     if (config.show_bomb_button_first_level > 0 &&
-        levelNumber >= config.show_bomb_button_first_level &&
-        context_.playerDataProvider.Money() >= c->BombPrice() && !c->CanShowSpeedUpBoost()) {
+        levelNumber >= config.show_bomb_button_first_level && CanAffordBomb() &&
+        !c->CanShowSpeedUpBoost()) {
         startDelayBombTween_ = context_.world.Tweens().DelayedCall(
             c->DelayToShowBombButton(), [this] { canCheckToShowArmagedonButton_ = true; }, true);
     }
@@ -268,10 +268,15 @@ void LevelWindowController::SwitchBoostButtons() {
 
 bool LevelWindowController::CheckArmagedonButtonState() {
     ChangedConstants* c = Constants();
-    if (c && canCheckToShowArmagedonButton_ &&
-        context_.playerDataProvider.Money() >= c->BombPrice())
+    if (c && canCheckToShowArmagedonButton_ && CanAffordBomb())
         canShowArmagedonButton_ = CheckPlayerAdventage();
     return canShowArmagedonButton_;
+}
+
+bool LevelWindowController::CanAffordBomb() const {
+    const ChangedConstants* c = Constants();
+    const auto& data = context_.playerDataProvider;
+    return data.AmountOfBombs() > 0 || (c && data.Money() >= c->BombPrice());
 }
 
 bool LevelWindowController::CheckPlayerAdventage() const {
@@ -332,7 +337,9 @@ void LevelWindowController::OnPlayBombButtonClicked() {
     if (!c) return;
     auto& data = context_.playerDataProvider;
     const int price = c->BombPrice();
-    if (data.Money() < price) return;
+    // A bomb won in a daily challenge is spent before any coins.
+    const bool owned = data.AmountOfBombs() > 0;
+    if (!owned && data.Money() < price) return;
     // The target first: a strike with nothing to hit costs nothing.
     Game::Houses::Building* target = FindHouseToArmagedonAttack();
     canShowArmagedonButton_ = false;
@@ -344,6 +351,13 @@ void LevelWindowController::OnPlayBombButtonClicked() {
         return;
     }
     target->UseArmagedon();
+    if (owned) {
+        data.SetAmountOfBombs(data.AmountOfBombs() - 1);
+        view_.InitBombButtonStock(data.AmountOfBombs(), price);
+        view_.ChangeActiveStateOfPlayerMoney(false, data.Money());
+        canCheckToShowArmagedonButton_ = true;
+        return;
+    }
     view_.UpdateMoneyAfterBombButtonClick(data.Money(), price);
     if (auto* a = UiServices::Analytics()) a->trackSoftOutcome(price, data.Money(), "bst_bomb");
     data.SetMoney(data.Money() - price);

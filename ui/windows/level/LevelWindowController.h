@@ -56,6 +56,8 @@ public:
     float CurPlayerAdventage() const { return curPlayerAdventage_; }
     const std::vector<int>& PlayersSumValue() const { return playersSumValue_; }
     bool CanCheckToShowArmagedonButton() const { return canCheckToShowArmagedonButton_; }
+    // An owned bomb, or the coins for one.
+    bool CanAffordBomb() const;
     // The building the bomb would strike now, or null.
     Game::Houses::Building* FindHouseToArmagedonAttack() const;
 

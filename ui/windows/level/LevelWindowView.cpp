@@ -26,6 +26,7 @@ LevelWindowView& LevelWindowView::Build(Engine::Resources& resources) {
     }
     view.levelProgressBar.Reset(&bar);
     view.bombCost.Reset(&layout.Get<Engine::Text>("bombCost"));
+    view.bombCoin.Reset(&layout.Get<Engine::Image>("bombCoin"));
     view.money.Reset(&layout.Get<Engine::Text>("money"));
     view.speedUpIconOn.Reset(&layout.Get<Engine::Image>("speedUpIconOn"));
     for (auto [ref, name] : {std::pair{&view.backButton, "backButton"},
@@ -82,6 +83,11 @@ void LevelWindowView::InitLocalizationText() {
 
 void LevelWindowView::InitBombButtonPrice(int price) {
     bombCost->text = std::to_string(price);
+}
+
+void LevelWindowView::InitBombButtonStock(int owned, int price) {
+    bombCoin->GetGameObject().SetActive(owned <= 0);
+    bombCost->text = owned > 0 ? "x" + std::to_string(owned) : std::to_string(price);
 }
 
 void LevelWindowView::ChangeActiveStateOfBackButton(bool canShow) {

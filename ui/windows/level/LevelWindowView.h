@@ -29,6 +29,7 @@ public:
 
     Engine::Ref<LevelProgressBar> levelProgressBar;
     Engine::Ref<Engine::Text> bombCost;
+    Engine::Ref<Engine::Image> bombCoin;
     Engine::Ref<Engine::Text> money;
     Engine::Ref<Engine::Image> speedUpIconOn;
     Engine::Ref<SimpleButton> backButton;
@@ -51,6 +52,8 @@ public:
     void SetGameSpeedText(float speed);
     void InitLocalizationText();
     void InitBombButtonPrice(int price);
+    // Owned bombs go first: the button then reads "x2" instead of the coin price.
+    void InitBombButtonStock(int owned, int price);
     void ChangeActiveStateOfBackButton(bool canShow);
     void ChangeActiveStateOfSpeedUpIcon(bool canShow);
     void ChangeActiveStateOfSpeedUpButton(bool canShow);

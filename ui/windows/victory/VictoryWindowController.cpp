@@ -50,6 +50,10 @@ void VictoryWindowController::Open() {
 void VictoryWindowController::SendEventsOnLevelComplete(int income) {
     auto& data = context_.playerDataProvider;
     data.SetMoney(data.Money() + income);
+    // The daily screen promises these bombs; a won challenge pays them (saved at once).
+    if (ChangedConstants::IsDailyChallengeLevel())
+        if (const auto* c = ChangedConstants::Instance(); c && c->AmountOfBombPerDaily() > 0)
+            data.SetAmountOfBombs(data.AmountOfBombs() + c->AmountOfBombPerDaily());
     auto* a = UiServices::Analytics();
     auto* level = context_.gameController.Level().Value();
     if (!a || !level) return;
