@@ -331,7 +331,7 @@ async function soundFlow(browserUrl) {
     check(vibrations.some((v) => JSON.stringify(v) === '[10]'),
       `no selection pattern for the drawn way: ${JSON.stringify(vibrations)}`);
     check(errors.length === 0, 'page errors: ' + errors.join('; '));
-    log(`ok: audio waited for the first tap, then ran with the music; the way vibrated ${JSON.stringify(vibrations)}`);
+    log(`ok: audio ${held ? 'waited for the first tap, then ' : ''}ran with the music; the way vibrated ${JSON.stringify(vibrations)}`);
   } finally {
     await ctx.close();
     fs.rmSync(profile, { recursive: true, force: true });
