@@ -37,7 +37,10 @@
 #include "services/config/VornikGameConfig.h"
 #include "services/connectivity/InternetAccessibility.h"
 #include "services/connectivity/InternetAccessibilityMock.h"
+#include "services/gdpr/DGPRProviderMock.h"
+#include "services/gdpr/GDPRManager.h"
 #include "services/localization/LocalizationManager.h"
+#include "services/rating/RateUs.h"
 #include "sound/SoundsManager.h"
 #include "support/other/DailyClock.h"
 #include "support/other/InvariantDateTime.h"
@@ -226,6 +229,19 @@ UiScript::UiScript(const json& script, std::filesystem::path assets, std::string
             if (auto* mock = dynamic_cast<Tolvek::AdsProviderMock*>(ads->Provider()))
                 mock->SetFill(
                     Tolvek::AdsProviderMock::ParseFill(script["fill"].get<std::string>()));
+    // "rateUs": true lets the stand-in store show its prompt.
+    if (script.value("rateUs", false))
+        if (auto rate = Tolvek::TolvekWrapper::RateUs()) rate->SetMockPromptAllowed(true);
+    // "consent": "given" (the default), "withdrawn", "not_applicable" or "unknown".
+    if (script.contains("consent"))
+        if (auto gdpr = Tolvek::TolvekWrapper::GdprManager())
+            if (auto* mock = dynamic_cast<Tolvek::DGPRProviderMock*>(gdpr->Provider())) {
+                const std::string consent = script["consent"].get<std::string>();
+                mock->SetApplicable(consent == "unknown"          ? std::nullopt
+                                    : consent == "not_applicable" ? std::optional<bool>(false)
+                                                                  : std::optional<bool>(true));
+                mock->SetConsentGiven(consent != "withdrawn");
+            }
     Frames(30);
 }
 

@@ -10,10 +10,14 @@
 #include "services/TolvekWrapper.h"
 #include "services/ads/AdsManager.h"
 #include "services/ads/AdsProviderMock.h"
+#include "services/gdpr/DGPRProviderMock.h"
+#include "services/gdpr/GDPRManager.h"
 #include "services/localization/LocalizationManager.h"
+#include "services/rating/RateUs.h"
 #include "sound/SoundsManager.h"
 #include "support/TimeScaleOwner.h"
 #include "ui/ads/TestAdsOverlay.h"
+#include "ui/ads/TestDialogsOverlay.h"
 #include "ui/notice/StartNoticeBand.h"
 #include "ui/windows/adbreak/AdBreakWindowController.h"
 #include "ui/windows/base/ScreenContext.h"
@@ -110,6 +114,13 @@ void UiSceneInstaller::InstallScreens() {
     if (auto ads = Tolvek::TolvekWrapper::AdsManager())
         if (auto* mock = dynamic_cast<Tolvek::AdsProviderMock*>(ads->Provider()))
             UI::TestAdsOverlay::Create(*mock, *timeScale_);
+    {
+        auto rate = Tolvek::TolvekWrapper::RateUs();
+        auto* rateMock = rate && rate->Kind() == Tolvek::ProviderKind::Mock ? rate.get() : nullptr;
+        auto gdpr = Tolvek::TolvekWrapper::GdprManager();
+        auto* gdprMock = gdpr ? dynamic_cast<Tolvek::DGPRProviderMock*>(gdpr->Provider()) : nullptr;
+        if (rateMock || gdprMock) UI::TestDialogsOverlay::Create(rateMock, gdprMock);
+    }
     const std::string notice = project_.Prefs().StartNoticeKey();
     if (!notice.empty())
         if (auto texts = Tolvek::TolvekWrapper::LocalizationManager())

@@ -5,12 +5,20 @@
 
 namespace Tolvek {
 
-bool RateUs::ShowRateUs() const {
-    if (kind_ == ProviderKind::Mock) {
+bool RateUs::ShowRateUs() {
+    if (kind_ != ProviderKind::Mock) return VornikSdk::Vornik::showRateAppPopup();
+    if (!mockAllowed_ || mockShowing_ || mockRated_) {
         Engine::Log::Debug("Rate-us prompt skipped (mock)");
         return false;
     }
-    return VornikSdk::Vornik::showRateAppPopup();
+    mockShowing_ = true;
+    return true;
+}
+
+void RateUs::AnswerMockPrompt(bool rate) {
+    if (!mockShowing_) return;
+    mockShowing_ = false;
+    if (rate) mockRated_ = true;
 }
 
 }  // namespace Tolvek
