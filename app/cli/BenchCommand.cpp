@@ -2,6 +2,7 @@
 
 #include <unistd.h>
 
+#include <chrono>
 #include <fstream>
 #include <nlohmann/json.hpp>
 #include <ostream>
@@ -10,7 +11,17 @@
 #include "app/scenario/Simulation.h"
 #include "app/scenario/StressMap.h"
 #include "app/scenario/TriggerKernel.h"
+#include "core/GameApp.h"
+#include "core/GameSession.h"
+#include "core/installers/UiSceneInstaller.h"
+#include "engine/core/GameObject.h"
 #include "engine/core/Time.h"
+#include "engine/core/World.h"
+#include "engine/render/RenderFrame.h"
+#include "engine/ui/Canvas.h"
+#include "game/Enums.h"
+#include "game/levels/LevelController.h"
+#include "ui/windows/level/HouseUiLayer.h"
 
 namespace Cli {
 namespace {
@@ -18,8 +29,63 @@ namespace {
 // Half a game second between two warrior counts.
 constexpr std::uint64_t kCountEvery = 25;
 
+// Untimed frames first, so the first level-screen frames (layouts, first texts) are not counted.
+constexpr int kUiWarmUpFrames = 60;
+
 double Rate(double gameSeconds, double wallSeconds) {
     return wallSeconds > 0.0 ? gameSeconds / wallSeconds : 0.0;
+}
+
+enum class UiMode { None, Overlays, Screens };
+
+struct UiRun {
+    std::string error;
+    double wallSeconds = 0.0;
+    double gameSeconds = 0.0;
+    std::size_t overlays = 0;
+    std::size_t uiRects = 0;
+    std::size_t uiTexts = 0;
+};
+
+UiRun PlayUi(const std::filesystem::path& mapFile, const std::filesystem::path& assets, UiMode mode,
+             int frames) {
+    UiRun run;
+    Scenario::Setup setup;
+    setup.map = "Ui";
+    setup.mapFile = mapFile;
+    Scenario::Runner runner(setup, assets);
+    runner.SetSilent(true);
+    runner.SetScreens(mode == UiMode::Screens);
+    if (!runner.Open(run.error)) return run;
+    UI::HouseUiLayer& layer = runner.Session().App().UiScene()->HouseUiLayer();
+    // Without the screens the overlays still follow the level; hiding them leaves no UI at all.
+    if (mode == UiMode::None) layer.CanvasObject()->SetActive(false);
+    Engine::World& world = runner.World();
+    Engine::RenderFrame frame;
+    auto step = [&] {
+        frame.Clear();
+        runner.StepFrame();
+        Engine::Canvas::EmitAll(world, frame);
+    };
+    for (int i = 0; i < kUiWarmUpFrames; ++i) step();
+    const double start = world.GetTime().GameTime();
+    using Clock = std::chrono::steady_clock;
+    const Clock::time_point began = Clock::now();
+    for (int i = 0; i < frames; ++i) {
+        step();
+        // Past the level's end the level screen is gone: those frames would flatter the UI.
+        if (runner.Level()->State().Value() != Enums::LevelState::Started) {
+            run.error = "the level ended after " + std::to_string(i + 1) +
+                        " frames; ask for fewer --frames";
+            return run;
+        }
+    }
+    run.wallSeconds = std::chrono::duration<double>(Clock::now() - began).count();
+    run.gameSeconds = world.GetTime().GameTime() - start;
+    run.overlays = layer.CanvasObject()->ActiveInHierarchy() ? layer.Views().size() : 0;
+    run.uiRects = frame.uiRects.size();
+    run.uiTexts = frame.uiTexts.size();
+    return run;
 }
 
 }  // namespace
@@ -27,12 +93,14 @@ double Rate(double gameSeconds, double wallSeconds) {
 void BenchCommand::DeclareOptions(OptionSet& options) {
     options.Value("what", what_, "sim");
     options.Value("--seconds", seconds_, "Game seconds to simulate");
+    options.Value("--frames", frames_, "Frames to measure (bench ui)");
 }
 
 int BenchCommand::Run(const CommonOptions& common, std::ostream& out, std::ostream& err) {
     if (what_ == "special") return RunSpecial(common, out, err);
+    if (what_ == "ui") return RunUi(common, out, err);
     if (what_ != "sim") {
-        err << "marchlines bench: say bench sim or bench special\n";
+        err << "marchlines bench: say bench sim, bench special or bench ui\n";
         return kExitUsage;
     }
     if (seconds_ < 1) {
@@ -161,6 +229,62 @@ int BenchCommand::RunSpecial(const CommonOptions& common, std::ostream& out, std
                           {"plainWallSeconds", plain.wallSeconds},
                           {"plainGameRate", Rate(plain.gameSeconds, plain.wallSeconds)},
                           {"specialOverPlain", plainCost > 0.0 ? specialCost / plainCost : 0.0}}
+               .dump()
+        << "\n";
+    return kExitOk;
+}
+
+// The level screen's cost per frame: the same map and frames with the screens, with the building
+// overlays alone, and with no UI, one after another in this process.
+int BenchCommand::RunUi(const CommonOptions& common, std::ostream& out, std::ostream& err) {
+    if (frames_ < 1) {
+        err << "marchlines bench ui: --frames must be at least 1\n";
+        return kExitUsage;
+    }
+    const Scenario::StressMap map = Scenario::BuildUiMap();
+    std::error_code ec;
+    const std::filesystem::path file =
+        std::filesystem::temp_directory_path(ec) /
+        ("marchlines-bench-ui-" + std::to_string(::getpid()) + ".json");
+    {
+        std::ofstream stream(file, std::ios::binary | std::ios::trunc);
+        stream << map.json;
+        if (ec || !stream.flush()) {
+            err << "marchlines bench ui: cannot write " << file.string() << "\n";
+            return kExitUsage;
+        }
+    }
+    const UiRun none = PlayUi(file, common.assets, UiMode::None, frames_);
+    const UiRun overlays =
+        none.error.empty() ? PlayUi(file, common.assets, UiMode::Overlays, frames_) : UiRun{};
+    const UiRun screens =
+        overlays.error.empty() ? PlayUi(file, common.assets, UiMode::Screens, frames_) : UiRun{};
+    std::filesystem::remove(file, ec);
+    for (const UiRun* run : {&none, &overlays, &screens})
+        if (!run->error.empty()) {
+            err << "marchlines bench ui: " << run->error << "\n";
+            return kExitUsage;
+        }
+    auto perFrame = [&](const UiRun& run) { return run.wallSeconds / frames_ * 1e6; };
+    auto over = [](double a, double b) { return b > 0.0 ? a / b : 0.0; };
+    out << nlohmann::json{{"type", "bench"},
+                          {"name", "ui"},
+                          {"buildings", map.housePositions.size()},
+                          {"frames", frames_},
+                          {"overlays", screens.overlays},
+                          {"uiRects", screens.uiRects},
+                          {"uiTexts", screens.uiTexts},
+                          {"gameSeconds", screens.gameSeconds},
+                          {"microsPerFrame", perFrame(screens)},
+                          {"overlaysMicrosPerFrame", perFrame(overlays)},
+                          {"overlaysUiRects", overlays.uiRects},
+                          {"overlaysUiTexts", overlays.uiTexts},
+                          {"noUiMicrosPerFrame", perFrame(none)},
+                          {"noUiGameSeconds", none.gameSeconds},
+                          {"noUiRects", none.uiRects + none.uiTexts},
+                          {"screensOverNoUi", over(screens.wallSeconds, none.wallSeconds)},
+                          {"overlaysOverNoUi", over(overlays.wallSeconds, none.wallSeconds)},
+                          {"uiMicrosPerFrame", perFrame(screens) - perFrame(none)}}
                .dump()
         << "\n";
     return kExitOk;

@@ -130,6 +130,7 @@ bool Runner::Open(std::string& error) {
     options.levels = {setup_.map, setup_.map};
     options.settings = setup_.settings;
     options.sound.logFile = soundLogFile_;
+    options.screens = screens_;
     if (silent_) {
         options.sound.device = std::make_unique<Engine::NullAudioDevice>();
         options.sound.haptics = std::make_unique<Engine::NullHaptics>();

@@ -107,6 +107,10 @@ public:
     void SetSoundLogFile(std::string path) { soundLogFile_ = std::move(path); }
     // No sound output at all; before Open.
     void SetSilent(bool silent) { silent_ = silent; }
+    // The windows, HUD and popups over the map; before Open.
+    void SetScreens(bool screens) { screens_ = screens; }
+    // After Open.
+    Core::GameSession& Session() const { return *session_; }
     Game::GameController* GameController() const;
     Game::Levels::LevelController* Level() const;
     // By the id the map gives it; nullptr when the map has none such.
@@ -121,6 +125,7 @@ public:
 private:
     std::string soundLogFile_;
     bool silent_ = false;
+    bool screens_ = false;
 
     Setup setup_;
     std::filesystem::path assets_;

@@ -151,4 +151,18 @@ StressMap BuildStressMap() {
     return map;
 }
 
+StressMap BuildUiMap() {
+    StressMap map = BuildStressMap();
+    json level = json::parse(map.json);
+    level["players"].push_back(Player("neutral", "Neutral", {0.6, 0.6, 0.6}));
+    int n = 0;
+    for (float z : {4.0f, 7.0f, 10.0f, 13.0f, -4.0f, -7.0f, -10.0f, -13.0f}) {
+        const glm::vec3 at(0.0f, 0.0f, z);
+        map.housePositions.push_back(at);
+        level["buildings"].push_back(House("n" + std::to_string(n++), "neutral", at));
+    }
+    map.json = level.dump();
+    return map;
+}
+
 }  // namespace Scenario

@@ -21,4 +21,7 @@ StressMap BuildStressMap();
 // plain neutral houses and no items, to measure what the specials cost.
 StressMap BuildSpecialMap(bool plain);
 
+// The stress map with eight neutral houses down the middle: 40 buildings, 40 overlays.
+StressMap BuildUiMap();
+
 }  // namespace Scenario

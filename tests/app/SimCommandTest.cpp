@@ -83,10 +83,11 @@ TEST(SimCommand, TimeScaleTakesHalfTheFramesAtTwice) {
 
 TEST(SimCommand, RefusesUnusableRequests) {
     const std::vector<std::vector<std::string>> cases = {
-        {"sim", "--bot", "clever"},   {"sim", "--expect", "draw"},
-        {"sim", "--seeds", "0"},      {"sim", "--map", "No Such Map"},
-        {"bench", "everything"},      {"bench", "sim", "--seconds", "0"},
-        {"sim", "--time-scale", "0"}, {"sim", "--time-scale", "fast"},
+        {"sim", "--bot", "clever"},       {"sim", "--expect", "draw"},
+        {"sim", "--seeds", "0"},          {"sim", "--map", "No Such Map"},
+        {"bench", "everything"},          {"bench", "sim", "--seconds", "0"},
+        {"bench", "ui", "--frames", "0"}, {"bench", "ui", "--frames", "100000"},
+        {"sim", "--time-scale", "0"},     {"sim", "--time-scale", "fast"},
     };
     for (const auto& args : cases) {
         const Result result = Invoke(args);
@@ -107,6 +108,19 @@ TEST(BenchCommand, ReportsTheGameAndTheKernelAtTheSameWarriorCount) {
     EXPECT_EQ(line["kernelSpheres"], line["peakWarriors"]);
     EXPECT_GT(line["gameRate"].get<double>(), 0.0);
     EXPECT_GT(line["kernelRate"].get<double>(), 0.0);
+}
+
+TEST(BenchCommand, MeasuresTheLevelScreenAgainstNoUiOnTheSameMap) {
+    const Result result = Invoke({"bench", "ui", "--frames", "20"});
+    EXPECT_EQ(result.status, 0) << result.err;
+    ASSERT_EQ(result.lines.size(), 1u);
+    const nlohmann::json& line = result.lines[0];
+    EXPECT_EQ(line["buildings"], 40);
+    EXPECT_EQ(line["overlays"], 40);
+    EXPECT_GE(line["uiTexts"].get<int>(), 40);
+    EXPECT_EQ(line["noUiRects"], 0);
+    EXPECT_EQ(line["gameSeconds"], line["noUiGameSeconds"]);
+    EXPECT_GT(line["screensOverNoUi"].get<double>(), 0.0);
 }
 
 }  // namespace
