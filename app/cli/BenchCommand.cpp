@@ -237,8 +237,10 @@ int BenchCommand::RunSpecial(const CommonOptions& common, std::ostream& out, std
 // The level screen's cost per frame: the same map and frames with the screens, with the building
 // overlays alone, and with no UI, one after another in this process.
 int BenchCommand::RunUi(const CommonOptions& common, std::ostream& out, std::ostream& err) {
-    if (frames_ < 1) {
-        err << "marchlines bench ui: --frames must be at least 1\n";
+    // The computer sides win the map after about 2,850 frames, and the level screen closes then.
+    constexpr int kMaxUiFrames = 2400;
+    if (frames_ < 1 || frames_ > kMaxUiFrames) {
+        err << "marchlines bench ui: --frames must be from 1 to " << kMaxUiFrames << "\n";
         return kExitUsage;
     }
     const Scenario::StressMap map = Scenario::BuildUiMap();
