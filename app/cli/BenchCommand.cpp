@@ -26,6 +26,20 @@
 namespace Cli {
 namespace {
 
+// A generated map as a file the runner reads, one per process and name: runs side by side
+// (ctest -j, two checkouts) must not share one. Empty when it cannot be written.
+std::filesystem::path WriteBenchMap(const std::string& name, const std::string& json) {
+    std::error_code ec;
+    std::filesystem::path file =
+        std::filesystem::temp_directory_path(ec) /
+        ("marchlines-bench-" + name + "-" + std::to_string(::getpid()) + ".json");
+    if (ec) return {};
+    std::ofstream stream(file, std::ios::binary | std::ios::trunc);
+    stream << json;
+    if (!stream.flush()) return {};
+    return file;
+}
+
 // Half a game second between two warrior counts.
 constexpr std::uint64_t kCountEvery = 25;
 
@@ -108,19 +122,12 @@ int BenchCommand::Run(const CommonOptions& common, std::ostream& out, std::ostre
         return kExitUsage;
     }
     const Scenario::StressMap map = Scenario::BuildStressMap();
-    std::error_code ec;
-    // One file per process: runs side by side (ctest -j, two checkouts) must not share it.
-    const std::filesystem::path file =
-        std::filesystem::temp_directory_path(ec) /
-        ("marchlines-bench-stress-" + std::to_string(::getpid()) + ".json");
-    {
-        std::ofstream stream(file, std::ios::binary | std::ios::trunc);
-        stream << map.json;
-        if (ec || !stream.flush()) {
-            err << "marchlines bench sim: cannot write " << file.string() << "\n";
-            return kExitUsage;
-        }
+    const std::filesystem::path file = WriteBenchMap("stress", map.json);
+    if (file.empty()) {
+        err << "marchlines bench sim: cannot write the map to the temporary folder\n";
+        return kExitUsage;
     }
+    std::error_code ec;
 
     Scenario::Setup setup;
     setup.map = "Stress";
@@ -184,16 +191,10 @@ int BenchCommand::RunSpecial(const CommonOptions& common, std::ostream& out, std
         return kExitUsage;
     }
     auto play = [&](bool plain, Scenario::SimulationResult& result) {
-        std::error_code ec;
         const std::filesystem::path file =
-            std::filesystem::temp_directory_path(ec) /
-            ("marchlines-bench-special-" + std::to_string(::getpid()) + (plain ? "p" : "s") +
-             ".json");
-        {
-            std::ofstream stream(file, std::ios::binary | std::ios::trunc);
-            stream << Scenario::BuildSpecialMap(plain).json;
-            if (ec || !stream.flush()) return false;
-        }
+            WriteBenchMap(plain ? "plain" : "special", Scenario::BuildSpecialMap(plain).json);
+        if (file.empty()) return false;
+        std::error_code ec;
         Scenario::Setup setup;
         setup.map = "Special";
         setup.mapFile = file;
@@ -244,18 +245,12 @@ int BenchCommand::RunUi(const CommonOptions& common, std::ostream& out, std::ost
         return kExitUsage;
     }
     const Scenario::StressMap map = Scenario::BuildUiMap();
-    std::error_code ec;
-    const std::filesystem::path file =
-        std::filesystem::temp_directory_path(ec) /
-        ("marchlines-bench-ui-" + std::to_string(::getpid()) + ".json");
-    {
-        std::ofstream stream(file, std::ios::binary | std::ios::trunc);
-        stream << map.json;
-        if (ec || !stream.flush()) {
-            err << "marchlines bench ui: cannot write " << file.string() << "\n";
-            return kExitUsage;
-        }
+    const std::filesystem::path file = WriteBenchMap("ui", map.json);
+    if (file.empty()) {
+        err << "marchlines bench ui: cannot write the map to the temporary folder\n";
+        return kExitUsage;
     }
+    std::error_code ec;
     const UiRun none = PlayUi(file, common.assets, UiMode::None, frames_);
     const UiRun overlays =
         none.error.empty() ? PlayUi(file, common.assets, UiMode::Overlays, frames_) : UiRun{};
