@@ -43,6 +43,23 @@ std::filesystem::path WriteBenchMap(const std::string& name, const std::string& 
 // Half a game second between two warrior counts.
 constexpr std::uint64_t kCountEvery = 25;
 
+// A generated map played by the greedy bot at one fixed step a frame, as a fast-forwarded game
+// would run.
+Scenario::Setup BenchSetup(const std::string& map, const std::filesystem::path& file) {
+    Scenario::Setup setup;
+    setup.map = map;
+    setup.mapFile = file;
+    setup.frameTime = Engine::Time::kFixedDeltaTime;
+    return setup;
+}
+Scenario::SimulationOptions BenchOptions(int seconds) {
+    Scenario::SimulationOptions options;
+    options.bot = Scenario::BotKind::Greedy;
+    options.seconds = seconds;
+    options.countEvery = kCountEvery;
+    return options;
+}
+
 // Untimed frames first, so the first level-screen frames (layouts, first texts) are not counted.
 constexpr int kUiWarmUpFrames = 60;
 
@@ -129,15 +146,8 @@ int BenchCommand::Run(const CommonOptions& common, std::ostream& out, std::ostre
     }
     std::error_code ec;
 
-    Scenario::Setup setup;
-    setup.map = "Stress";
-    setup.mapFile = file;
-    // One fixed step a frame, as a fast-forwarded game would run.
-    setup.frameTime = Engine::Time::kFixedDeltaTime;
-    Scenario::SimulationOptions options;
-    options.bot = Scenario::BotKind::Greedy;
-    options.seconds = seconds_;
-    options.countEvery = kCountEvery;
+    Scenario::Setup setup = BenchSetup("Stress", file);
+    Scenario::SimulationOptions options = BenchOptions(seconds_);
     // Sound on, so the recording backend has work: it is measured against no sound at all.
     setup.configOverrides =
         R"({"settings_sound_default_value":1,"settings_music_default_value":1})";
@@ -195,14 +205,8 @@ int BenchCommand::RunSpecial(const CommonOptions& common, std::ostream& out, std
             WriteBenchMap(plain ? "plain" : "special", Scenario::BuildSpecialMap(plain).json);
         if (file.empty()) return false;
         std::error_code ec;
-        Scenario::Setup setup;
-        setup.map = "Special";
-        setup.mapFile = file;
-        setup.frameTime = Engine::Time::kFixedDeltaTime;
-        Scenario::SimulationOptions options;
-        options.bot = Scenario::BotKind::Greedy;
-        options.seconds = seconds_;
-        options.countEvery = kCountEvery;
+        const Scenario::Setup setup = BenchSetup("Special", file);
+        Scenario::SimulationOptions options = BenchOptions(seconds_);
         options.silent = true;
         result = Scenario::Simulate(setup, common.assets, options);
         std::filesystem::remove(file, ec);
