@@ -12,6 +12,7 @@
 namespace Engine {
 
 void PhysicsState::BuildMovingGrid() {
+    classes.clear();
     const std::size_t count = movingList.size();
     if (count == 0) return;
     float mean = radiusSum / static_cast<float>(count);
@@ -48,24 +49,47 @@ void PhysicsState::BuildMovingGrid() {
     mInv = 1.0f / cell;
     mNx = nx;
     mNz = nz;
-    const std::size_t cells = static_cast<std::size_t>(nx) * static_cast<std::size_t>(nz);
-    cellStart.assign(cells + 2, 0);
+    mCells = static_cast<std::size_t>(nx) * static_cast<std::size_t>(nz);
+    SortClasses(n);
+    for (const MovingClass& k : classes)
+        if (k.partnered && k.end - k.begin > 1) BuildLanes(k);
+}
+
+void PhysicsState::SortClasses(std::size_t n) {
+    std::fill(std::begin(classOfKey), std::end(classOfKey), int8_t{-1});
+    classes.clear();
+    itemClass.resize(n);
+    for (std::size_t i = 0; i < n; ++i) {
+        const uint32_t s = smallItems[i];
+        const int key = partner[s] != 0 ? kPartneredClass : layer[s];
+        if (classOfKey[key] < 0) {
+            classOfKey[key] = static_cast<int8_t>(classes.size());
+            classes.emplace_back();
+            classes.back().partnered = key == kPartneredClass;
+        }
+        MovingClass& k = classes[static_cast<std::size_t>(classOfKey[key])];
+        k.layers |= 1u << layer[s];
+        k.excludeAll &= exclude[s];
+        k.anyTrigger = k.anyTrigger || trigger[s] != 0;
+        itemClass[i] = static_cast<uint8_t>(classOfKey[key]);
+    }
+    const std::size_t buckets = classes.size() * mCells;
+    cellStart.assign(buckets + 2, 0);
     itemCell.resize(n);
     for (std::size_t i = 0; i < n; ++i) {
         const glm::vec3& c = shapes[smallItems[i]].center;
-        uint32_t cellIndex =
-            static_cast<uint32_t>(CellOf(c.z, minZ, mInv, nz) * nx + CellOf(c.x, minX, mInv, nx));
-        itemCell[i] = cellIndex;
-        ++cellStart[cellIndex + 2];
+        const uint32_t cellIndex = static_cast<uint32_t>(CellOf(c.z, mOriginZ, mInv, mNz) * mNx +
+                                                         CellOf(c.x, mOriginX, mInv, mNx));
+        itemCell[i] = static_cast<uint32_t>(itemClass[i] * mCells) + cellIndex;
+        ++cellStart[itemCell[i] + 2];
     }
-    for (std::size_t c = 2; c < cells + 2; ++c) cellStart[c] += cellStart[c - 1];
-    gx.resize(n);
-    gy.resize(n);
-    gz.resize(n);
-    gr.resize(n);
+    for (std::size_t c = 2; c < buckets + 2; ++c) cellStart[c] += cellStart[c - 1];
+    for (auto* v : {&gx, &gy, &gz, &gr}) v->resize(n);
     gslot.resize(n);
     gGroup.resize(n);
+    gPartner.resize(n);
     gExclude.resize(n);
+    gCell.resize(n);
     for (std::size_t i = 0; i < n; ++i) {
         uint32_t at = cellStart[itemCell[i] + 1]++;
         uint32_t s = smallItems[i];
@@ -76,9 +100,28 @@ void PhysicsState::BuildMovingGrid() {
         gr[at] = sh.boundRadius;
         gslot[at] = s;
         gGroup[at] = contactGroup[s];
+        gPartner[at] = partner[s];
         gExclude[at] = exclude[s];
+        gCell[at] = static_cast<uint32_t>(itemCell[i] - itemClass[i] * mCells);
     }
-    // cellStart[c] is now the first item of cell c.
+    // cellStart[c] is now the first item of bucket c.
+    for (std::size_t k = 0; k < classes.size(); ++k) {
+        classes[k].begin = cellStart[k * mCells];
+        classes[k].end = cellStart[(k + 1) * mCells];
+    }
+}
+
+void PhysicsState::BuildLanes(const MovingClass& k) {
+    const uint32_t count = k.end - k.begin;
+    uint32_t size = 64;
+    while (size < 2 * count) size *= 2;
+    laneMask = size - 1;
+    laneStart.assign(size + 2, 0);
+    laneItems.resize(count);
+    for (uint32_t j = k.begin; j < k.end; ++j) ++laneStart[LaneBucket(gGroup[j], gCell[j]) + 2];
+    for (uint32_t b = 2; b < size + 2; ++b) laneStart[b] += laneStart[b - 1];
+    for (uint32_t j = k.begin; j < k.end; ++j)
+        laneItems[laneStart[LaneBucket(gGroup[j], gCell[j]) + 1]++] = j;
 }
 
 void PhysicsState::TrimBounds(float& lo, float& hi, int axis) {
@@ -101,54 +144,113 @@ void PhysicsState::TrimBounds(float& lo, float& hi, int axis) {
     hi = std::max(scratch[top], lo);
 }
 
-void PhysicsState::FindMovingPairs() {
-    const int nx = mNx, nz = mNz;
+void PhysicsState::TestRun(std::size_t i, std::size_t from, std::size_t to) {
+    if (from >= to) return;
     const float* __restrict X = gx.data();
     const float* __restrict Y = gy.data();
     const float* __restrict Z = gz.data();
     const float* __restrict R = gr.data();
     const uint32_t* __restrict slot = gslot.data();
     const uintptr_t* __restrict G = gGroup.data();
-    const uint32_t* __restrict first = cellStart.data();
+    uint64_t* __restrict out = boundCandidates.Reserve(to - from);
+    std::size_t n = boundCandidates.count;
+    const float x = X[i], y = Y[i], z = Z[i], r = R[i];
+    const uint32_t si = slot[i];
+    const uintptr_t g = G[i];
     // Each tested pair is written and the count advances over the ones that pass: no
     // branch to mispredict. Pairs of one contact group go no further.
-    auto test = [&](std::size_t i, std::size_t from, std::size_t to, uint64_t* __restrict out,
-                    std::size_t n) {
-        const float x = X[i], y = Y[i], z = Z[i], r = R[i];
-        const uint32_t si = slot[i];
-        const uintptr_t g = G[i];
-        for (std::size_t j = from; j < to; ++j) {
-            float dx = X[j] - x, dy = Y[j] - y, dz = Z[j] - z, rr = r + R[j];
-            out[n] = PairTable::Key(si, slot[j]);
-            n += (dx * dx + dy * dy + dz * dz <= rr * rr) & ((g == 0) | (g != G[j]));
-        }
-        return n;
-    };
-    if (!smallItems.empty()) {
-        for (int cz = 0; cz < nz; ++cz) {
-            const std::size_t row = static_cast<std::size_t>(cz) * nx;
-            for (int cx = 0; cx < nx; ++cx) {
-                const std::size_t c = row + cx;
-                const std::size_t begin = first[c], end = first[c + 1];
-                if (begin == end) continue;
-                // This cell and the next in the row, then the three cells of the next row:
-                // each pair of neighbouring cells is visited once.
-                const std::size_t sameEnd = first[cx + 1 < nx ? c + 2 : c + 1];
-                std::size_t nextBegin = 0, nextEnd = 0;
-                if (cz + 1 < nz) {
-                    nextBegin = first[row + nx + (cx > 0 ? cx - 1 : 0)];
-                    nextEnd = first[row + nx + (cx + 1 < nx ? cx + 1 : cx) + 1];
-                }
-                const std::size_t most = (end - begin) * (sameEnd - begin + nextEnd - nextBegin);
-                uint64_t* out = boundCandidates.Reserve(most);
-                std::size_t n = boundCandidates.count;
-                for (std::size_t i = begin; i < end; ++i) {
-                    n = test(i, i + 1, sameEnd, out, n);
-                    n = test(i, nextBegin, nextEnd, out, n);
-                }
-                boundCandidates.count = n;
+    for (std::size_t j = from; j < to; ++j) {
+        float dx = X[j] - x, dy = Y[j] - y, dz = Z[j] - z, rr = r + R[j];
+        out[n] = PairTable::Key(si, slot[j]);
+        n += (dx * dx + dy * dy + dz * dz <= rr * rr) & ((g == 0) | (g != G[j]));
+    }
+    boundCandidates.count = n;
+}
+
+void PhysicsState::PairsWithin(std::size_t k) {
+    const int nx = mNx, nz = mNz;
+    const uint32_t* __restrict first = ClassCells(k);
+    for (int cz = 0; cz < nz; ++cz) {
+        const std::size_t row = static_cast<std::size_t>(cz) * nx;
+        for (int cx = 0; cx < nx; ++cx) {
+            const std::size_t c = row + cx;
+            const std::size_t begin = first[c], end = first[c + 1];
+            if (begin == end) continue;
+            // This cell and the next in the row, then the three cells of the next row:
+            // each pair of neighbouring cells is visited once.
+            const std::size_t sameEnd = first[cx + 1 < nx ? c + 2 : c + 1];
+            std::size_t nextBegin = 0, nextEnd = 0;
+            if (cz + 1 < nz) {
+                nextBegin = first[row + nx + (cx > 0 ? cx - 1 : 0)];
+                nextEnd = first[row + nx + (cx + 1 < nx ? cx + 1 : cx) + 1];
+            }
+            for (std::size_t i = begin; i < end; ++i) {
+                TestRun(i, i + 1, sameEnd);
+                TestRun(i, nextBegin, nextEnd);
             }
         }
+    }
+}
+
+void PhysicsState::PairsAcross(std::size_t a, std::size_t b) {
+    if (classes[a].end - classes[a].begin > classes[b].end - classes[b].begin) std::swap(a, b);
+    const uint32_t* __restrict other = ClassCells(b);
+    const int nx = mNx, nz = mNz;
+    for (uint32_t i = classes[a].begin; i < classes[a].end; ++i) {
+        const int cx = static_cast<int>(gCell[i] % static_cast<uint32_t>(nx));
+        const int cz = static_cast<int>(gCell[i] / static_cast<uint32_t>(nx));
+        const int x0 = cx > 0 ? cx - 1 : 0, x1 = cx + 1 < nx ? cx + 1 : cx;
+        for (int z = cz > 0 ? cz - 1 : 0; z <= cz + 1 && z < nz; ++z) {
+            const std::size_t row = static_cast<std::size_t>(z) * nx;
+            TestRun(i, other[row + x0], other[row + x1 + 1]);
+        }
+    }
+}
+
+void PhysicsState::LanePairs(const MovingClass& k) {
+    const int nx = mNx, nz = mNz;
+    for (uint32_t i = k.begin; i < k.end; ++i) {
+        const uintptr_t g = gGroup[i], p = gPartner[i];
+        // Partnered units with no group, or their own partner, meet no partnered unit.
+        if (g == 0 || g == p) continue;
+        const int cx = static_cast<int>(gCell[i] % static_cast<uint32_t>(nx));
+        const int cz = static_cast<int>(gCell[i] / static_cast<uint32_t>(nx));
+        const float x = gx[i], y = gy[i], z = gz[i], r = gr[i];
+        const uint32_t si = gslot[i];
+        for (int nz2 = cz > 0 ? cz - 1 : 0; nz2 <= cz + 1 && nz2 < nz; ++nz2)
+            for (int nx2 = cx > 0 ? cx - 1 : 0; nx2 <= cx + 1 && nx2 < nx; ++nx2) {
+                const uint32_t cell = static_cast<uint32_t>(nz2 * nx + nx2);
+                const uint32_t bucket = LaneBucket(p, cell);
+                for (uint32_t e = laneStart[bucket]; e < laneStart[bucket + 1]; ++e) {
+                    const uint32_t j = laneItems[e];
+                    // Exact lane and cell, so the result never depends on the hash; each
+                    // pair once, from its lower slot.
+                    if (gGroup[j] != p || gPartner[j] != g || gCell[j] != cell || gslot[j] < si)
+                        continue;
+                    float dx = gx[j] - x, dy = gy[j] - y, dz = gz[j] - z, rr = r + gr[j];
+                    if (dx * dx + dy * dy + dz * dz <= rr * rr)
+                        boundCandidates.Push(PairTable::Key(si, gslot[j]));
+                }
+            }
+    }
+}
+
+void PhysicsState::FindMovingPairs() {
+    const int nx = mNx, nz = mNz;
+    if (!smallItems.empty()) {
+        for (std::size_t a = 0; a < classes.size(); ++a)
+            for (std::size_t b = a; b < classes.size(); ++b) {
+                if (!ClassesMayMeet(classes[a], classes[b])) continue;
+                if (a != b)
+                    PairsAcross(a, b);
+                else if (classes[a].partnered)
+                    if (classes[a].end - classes[a].begin > 1)
+                        LanePairs(classes[a]);
+                    else
+                        continue;
+                else
+                    PairsWithin(a);
+            }
     }
     for (std::size_t k = 0; k < bigItems.size(); ++k) {
         uint32_t b = bigItems[k];
@@ -160,13 +262,17 @@ void PhysicsState::FindMovingPairs() {
             int x1 = CellOf(sh.center.x + reach, mOriginX, mInv, nx);
             int z0 = CellOf(sh.center.z - reach, mOriginZ, mInv, nz);
             int z1 = CellOf(sh.center.z + reach, mOriginZ, mInv, nz);
-            for (int cz = z0; cz <= z1; ++cz) {
-                std::size_t row = static_cast<std::size_t>(cz) * nx;
-                for (std::size_t j = cellStart[row + x0]; j < cellStart[row + x1 + 1]; ++j) {
-                    float dx = gx[j] - sh.center.x, dy = gy[j] - sh.center.y,
-                          dz = gz[j] - sh.center.z, rr = sh.boundRadius + gr[j];
-                    if (dx * dx + dy * dy + dz * dz <= rr * rr)
-                        boundCandidates.Push(PairTable::Key(b, gslot[j]));
+            for (std::size_t c = 0; c < classes.size(); ++c) {
+                if (!MayMeetClass(b, classes[c])) continue;
+                const uint32_t* first = ClassCells(c);
+                for (int cz = z0; cz <= z1; ++cz) {
+                    std::size_t row = static_cast<std::size_t>(cz) * nx;
+                    for (std::size_t j = first[row + x0]; j < first[row + x1 + 1]; ++j) {
+                        float dx = gx[j] - sh.center.x, dy = gy[j] - sh.center.y,
+                              dz = gz[j] - sh.center.z, rr = sh.boundRadius + gr[j];
+                        if (dx * dx + dy * dy + dz * dz <= rr * rr)
+                            boundCandidates.Push(PairTable::Key(b, gslot[j]));
+                    }
                 }
             }
         }
@@ -295,24 +401,28 @@ void PhysicsState::StaticsQueryMovingGrid() {
         int z1 = CellOf(o.max.z + reach, mOriginZ, mInv, mNz);
         const bool ball = sphere[s] != 0;
         const uint32_t lay = layer[s];
-        for (int cz = z0; cz <= z1; ++cz) {
-            std::size_t row = static_cast<std::size_t>(cz) * mNx;
-            const std::size_t from = cellStart[row + x0], to = cellStart[row + x1 + 1];
-            if (ball) {
-                for (std::size_t j = from; j < to; ++j) {
-                    if ((gExclude[j] >> lay) & 1u) continue;
-                    float dx = gx[j] - o.center.x, dy = gy[j] - o.center.y, dz = gz[j] - o.center.z,
-                          rr = o.radius + gr[j];
-                    if (dx * dx + dy * dy + dz * dz <= rr * rr)
-                        boundCandidates.Push(PairTable::Key(gslot[j], s));
-                }
-            } else {
-                for (std::size_t j = from; j < to; ++j) {
-                    if ((gExclude[j] >> lay) & 1u) continue;
-                    float r = gr[j];
-                    if (gx[j] + r >= o.min.x && gx[j] - r <= o.max.x && gz[j] + r >= o.min.z &&
-                        gz[j] - r <= o.max.z && gy[j] + r >= o.min.y && gy[j] - r <= o.max.y)
-                        boxCandidates.Push(PairTable::Key(gslot[j], s));
+        for (std::size_t k = 0; k < classes.size(); ++k) {
+            if (!MayMeetClass(s, classes[k])) continue;
+            const uint32_t* first = ClassCells(k);
+            for (int cz = z0; cz <= z1; ++cz) {
+                std::size_t row = static_cast<std::size_t>(cz) * mNx;
+                const std::size_t from = first[row + x0], to = first[row + x1 + 1];
+                if (ball) {
+                    for (std::size_t j = from; j < to; ++j) {
+                        if ((gExclude[j] >> lay) & 1u) continue;
+                        float dx = gx[j] - o.center.x, dy = gy[j] - o.center.y,
+                              dz = gz[j] - o.center.z, rr = o.radius + gr[j];
+                        if (dx * dx + dy * dy + dz * dz <= rr * rr)
+                            boundCandidates.Push(PairTable::Key(gslot[j], s));
+                    }
+                } else {
+                    for (std::size_t j = from; j < to; ++j) {
+                        if ((gExclude[j] >> lay) & 1u) continue;
+                        float r = gr[j];
+                        if (gx[j] + r >= o.min.x && gx[j] - r <= o.max.x && gz[j] + r >= o.min.z &&
+                            gz[j] - r <= o.max.z && gy[j] + r >= o.min.y && gy[j] - r <= o.max.y)
+                            boxCandidates.Push(PairTable::Key(gslot[j], s));
+                    }
                 }
             }
         }

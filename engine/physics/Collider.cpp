@@ -19,7 +19,8 @@ Collider::Collider(const Collider& other)
       isTrigger_(other.isTrigger_),
       center_(other.center_),
       excludeLayers_(other.excludeLayers_),
-      contactGroup_(other.contactGroup_) {}
+      contactGroup_(other.contactGroup_),
+      contactPartner_(other.contactPartner_) {}
 
 Collider::~Collider() {
     if (physics_) physics_->Unregister(*this);
@@ -52,6 +53,12 @@ void Collider::SetExcludeLayers(int layerMask) {
 void Collider::SetContactGroup(std::uintptr_t group) {
     if (contactGroup_ == group) return;
     contactGroup_ = group;
+    MarkChanged();
+}
+
+void Collider::SetContactPartner(std::uintptr_t partner) {
+    if (contactPartner_ == partner) return;
+    contactPartner_ = partner;
     MarkChanged();
 }
 

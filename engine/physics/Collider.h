@@ -34,6 +34,11 @@ public:
     // meet go in one group, and their pairs are dropped before the exact test.
     std::uintptr_t ContactGroup() const { return contactGroup_; }
     void SetContactGroup(std::uintptr_t group);
+    // Two colliders that both have a non-zero partner touch only when each one's partner is the
+    // other's group: two lanes of units where a unit meets only those of the opposite lane.
+    // Their pairs are found by lane, so units of one lane never cost a test.
+    std::uintptr_t ContactPartner() const { return contactPartner_; }
+    void SetContactPartner(std::uintptr_t partner);
 
     // The enabled Rigidbody on this object or its nearest ancestor that has one, else nullptr.
     // Looked up when the collider or a body is enabled or disabled.
@@ -69,6 +74,7 @@ private:
     glm::vec3 center_{0.0f};
     int excludeLayers_ = 0;
     std::uintptr_t contactGroup_ = 0;
+    std::uintptr_t contactPartner_ = 0;
     Physics* physics_ = nullptr;
     int32_t slot_ = -1;
     Rigidbody* body_ = nullptr;

@@ -53,14 +53,17 @@ struct PhysicsStats {
 // - A contact that stops because a layer, a trigger flag, the collision matrix or a contact
 //   filter changed ends with an exit event.
 //
-// Cost: a step reads every collider's Transform once (a root object's pose is compared with
-// the one seen last, a child's Transform::Version() likewise) and refreshes the world shapes of
-// those that moved. A collider that has not moved for kSettleSteps steps joins the static
-// set, whose pairs are not tested again until one of them moves. Moving colliders are sorted
-// into a flat x-z grid each step (a counting sort; y is checked exactly), and the smaller side
-// looks up the other: few statics scan the moving grid, or moving colliders look up a grid of
-// statics rebuilt only when the static set changes. Pairs live in one compact hash table.
-// Nothing is allocated per step once the buffers have grown.
+// Cost: a step reads every collider's Transform once (with at most one Transform off identity
+// on its way to the root, that one's pose is compared with the one seen last; otherwise the
+// child's Transform::Version()) and refreshes the world shapes of those that moved. A collider that
+// has not moved for kSettleSteps steps joins the static set, whose pairs are not tested again until
+// one of them moves. Moving colliders are sorted into a flat x-z grid each step (a counting sort; y
+// is checked exactly), one grid per class: per layer, and one for colliders with a contact partner,
+// found by their partner's lane. Classes whose layers cannot meet are never tested against each
+// other. Between moving and static colliders the smaller side looks up the other: few statics scan
+// the moving grid, or moving colliders look up a grid of statics rebuilt only when the static set
+// changes. Pairs live in one compact hash table. Nothing is allocated per step once the buffers
+// have grown.
 //
 // Queries see the current Transforms (they sync first, so each costs a pass over the
 // colliders), report triggers too, never report disabled colliders or inactive objects, and

@@ -38,6 +38,7 @@ uint32_t PhysicsState::AllocateSlot() {
     group.push_back(0);
     exclude.push_back(0);
     contactGroup.push_back(0);
+    partner.push_back(0);
     gen.push_back(0);
     return s;
 }
@@ -127,23 +128,41 @@ void PhysicsState::UnregisterBody(Rigidbody& b) {
 // Reads the Transform; true when the pose differs from the one seen last (or when forced).
 bool PhysicsState::ReadPose(uint32_t s, bool force) {
     SlotInfo& info = slots[s];
-    Transform& t = *info.transform;
-    if (!info.object->Parent()) {
-        const glm::vec3& p = t.LocalPosition();
-        const glm::quat& q = t.LocalRotation();
-        const glm::vec3& sc = t.LocalScale();
-        if (!force && info.wasRoot && p == info.position && q == info.rotation && sc == info.scale)
+    // With at most one Transform off identity from the collider up to its root (a unit under
+    // a pool's group, its volume at the unit's origin), the world pose is that one's local
+    // pose: the numbers the matrices would give, without them.
+    const Transform* only = nullptr;
+    bool several = false;
+    for (const GameObject* o = info.object; o; o = o->Parent()) {
+        const Transform& x = o->GetTransform();
+        if (x.LocalPosition() == glm::vec3(0.0f) &&
+            x.LocalRotation() == glm::quat(1.0f, 0.0f, 0.0f, 0.0f) &&
+            x.LocalScale() == glm::vec3(1.0f))
+            continue;
+        if (only) {
+            several = true;
+            break;
+        }
+        only = &x;
+    }
+    if (!several) {
+        const glm::vec3 p = only ? only->LocalPosition() : glm::vec3(0.0f);
+        const glm::quat q = only ? only->LocalRotation() : glm::quat(1.0f, 0.0f, 0.0f, 0.0f);
+        const glm::vec3 sc = only ? only->LocalScale() : glm::vec3(1.0f);
+        if (!force && info.source == PoseSource::Chain && p == info.position &&
+            q == info.rotation && sc == info.scale)
             return false;
         info.position = p;
         info.rotation = q;
         info.scale = sc;
-        info.wasRoot = true;
+        info.source = PoseSource::Chain;
         return true;
     }
+    Transform& t = *info.transform;
     uint32_t v = t.Version();
-    if (!force && !info.wasRoot && v == info.version) return false;
+    if (!force && info.source == PoseSource::Matrix && v == info.version) return false;
     info.version = v;
-    info.wasRoot = false;
+    info.source = PoseSource::Matrix;
     // Position()'s sums from the parent's matrix, without the child's own.
     const glm::mat4& m = t.Parent()->LocalToWorldMatrix();
     const glm::vec4 local = glm::translate(glm::mat4(1.0f), t.LocalPosition())[3];
@@ -186,6 +205,7 @@ void PhysicsState::Refresh(uint32_t s) {
         c.body_ ? reinterpret_cast<uintptr_t>(c.body_) : reinterpret_cast<uintptr_t>(info.object);
     exclude[s] = static_cast<uint32_t>(c.excludeLayers_);
     contactGroup[s] = c.contactGroup_;
+    partner[s] = c.contactPartner_;
     dirty[s] = 0;
 }
 

@@ -41,6 +41,10 @@ struct PhysicsState {
         return std::isfinite(v.x) && std::isfinite(v.y) && std::isfinite(v.z);
     }
 
+    // Where a slot's pose was read from last: the one local pose on its way to the root, or
+    // the parent's world matrix.
+    enum class PoseSource : uint8_t { None, Chain, Matrix };
+
     struct SlotInfo {
         Collider* collider = nullptr;
         Transform* transform = nullptr;
@@ -50,7 +54,7 @@ struct PhysicsState {
         glm::vec3 scale{1.0f};
         uint32_t version = 0;
         uint16_t idle = 0;
-        bool wasRoot = false;
+        PoseSource source = PoseSource::None;
         // A sphere's settings, copied so a moving sphere's shape needs nothing from the collider.
         bool isSphere = false;
         bool centered = true;
@@ -101,20 +105,42 @@ struct PhysicsState {
     std::vector<uintptr_t> group;         // colliders of one object or body never touch
     std::vector<uint32_t> exclude;        // the collider's excluded layers
     std::vector<uintptr_t> contactGroup;  // the collider's contact group, 0 for none
+    std::vector<uintptr_t> partner;       // the collider's contact partner, 0 for none
     std::vector<uint32_t> gen;            // changes whenever the slot is taken or released
     std::vector<uint32_t> freeSlots, pendingFree;
     int liveCount = 0;
     std::vector<uint32_t> movingList;
 
-    // Moving grid, rebuilt every step: items sorted by cell, positions as arrays.
+    // A class of small moving colliders: one per layer for those without a partner, one for
+    // all with a partner. Each class has its own grid on the shared cells, so classes whose
+    // layers never meet are never tested against each other.
+    struct MovingClass {
+        uint32_t layers = 0;        // of its colliders
+        uint32_t excludeAll = ~0u;  // layers every one of them excludes
+        bool anyTrigger = false;
+        bool partnered = false;
+        uint32_t begin = 0, end = 0;  // its items in the grid arrays
+    };
+    static constexpr int kPartneredClass = 32;
+
+    // Moving grid, rebuilt every step: items sorted by class, then cell; positions as arrays.
+    // Bucket class * mCells + cell; cellStart[bucket] is its first item.
     std::vector<uint32_t> cellStart, itemCell, smallItems, bigItems;
     std::vector<float> gx, gy, gz, gr;
     std::vector<uint32_t> gslot;
-    std::vector<uintptr_t> gGroup;
+    std::vector<uintptr_t> gGroup, gPartner;
     std::vector<uint32_t> gExclude;
+    std::vector<uint32_t> gCell;  // the item's cell
+    std::vector<uint8_t> itemClass;
+    std::vector<MovingClass> classes;
+    int8_t classOfKey[kPartneredClass + 1] = {};
+    // Partnered items hashed by (group, cell), so a unit looks up only its opposite lane.
+    std::vector<uint32_t> laneStart, laneItems;
+    uint32_t laneMask = 0;
     std::vector<float> scratch;
     float mOriginX = 0, mOriginZ = 0, mInv = 1;
     int mNx = 0, mNz = 0;
+    std::size_t mCells = 0;
     float maxSmallRadius = 0, radiusSum = 0, smallLimit = 1e30f;
     float cMinX = 0, cMaxX = 0, cMinZ = 0, cMaxZ = 0;  // centres of the small moving colliders
     // Over all moving colliders, and over the small ones in the grid: the layers every one of
@@ -179,7 +205,35 @@ struct PhysicsState {
         return (trigger[a] | trigger[b]) && !((ignore[layer[a]] >> layer[b]) & 1u) &&
                group[a] != group[b] && !((exclude[a] >> layer[b]) & 1u) &&
                !((exclude[b] >> layer[a]) & 1u) &&
-               (contactGroup[a] == 0 || contactGroup[a] != contactGroup[b]);
+               (contactGroup[a] == 0 || contactGroup[a] != contactGroup[b]) &&
+               (partner[a] == 0 || partner[b] == 0 ||
+                (partner[a] == contactGroup[b] && partner[b] == contactGroup[a]));
+    }
+    // Whether any collider on layers of the one side may touch any on layers of the other,
+    // given what every one of each side excludes.
+    bool LayersMayMeet(uint32_t layersA, uint32_t excludeA, uint32_t layersB,
+                       uint32_t excludeB) const {
+        for (uint32_t rest = layersA; rest; rest &= rest - 1) {
+            const int la = __builtin_ctz(rest);
+            if (((excludeB >> la) & 1u) == 0 && (layersB & ~ignore[la] & ~excludeA) != 0)
+                return true;
+        }
+        return false;
+    }
+    bool ClassesMayMeet(const MovingClass& a, const MovingClass& b) const {
+        return (a.anyTrigger || b.anyTrigger) &&
+               LayersMayMeet(a.layers, a.excludeAll, b.layers, b.excludeAll);
+    }
+    // Whether collider s may touch any of the class.
+    bool MayMeetClass(uint32_t s, const MovingClass& k) const {
+        return (trigger[s] || k.anyTrigger) &&
+               LayersMayMeet(1u << layer[s], exclude[s], k.layers, k.excludeAll);
+    }
+    const uint32_t* ClassCells(std::size_t k) const { return cellStart.data() + k * mCells; }
+    uint32_t LaneBucket(uintptr_t group, uint32_t cell) const {
+        const uint64_t h =
+            (static_cast<uint64_t>(group) + cell * 0x9E3779B97F4A7C15ull) * 0xBF58476D1CE4E5B9ull;
+        return static_cast<uint32_t>(h >> 32) & laneMask;
     }
     // Whatever the positions, no moving collider (none in the grid) may touch s.
     bool MeetsNone(uint32_t s, uint32_t excludeAll, uint32_t layers) const {
@@ -190,8 +244,18 @@ struct PhysicsState {
     bool MeetsNoneInGrid(uint32_t s) const { return MeetsNone(s, gridExcludeAll, gridLayers); }
 
     void BuildMovingGrid();
+    void SortClasses(std::size_t n);
+    void BuildLanes(const MovingClass& k);
     void TrimBounds(float& lo, float& hi, int axis);
     void FindMovingPairs();
+    // Pairs of one class by the forward half of each cell's neighbours.
+    void PairsWithin(std::size_t k);
+    // Pairs of two classes: each item of the smaller looks up its cell's neighbours in the other.
+    void PairsAcross(std::size_t a, std::size_t b);
+    // Partnered pairs: each item looks up its partner's lane around its cell.
+    void LanePairs(const MovingClass& k);
+    // Candidates of item i among grid items [from, to): bounds overlap and no shared group.
+    void TestRun(std::size_t i, std::size_t from, std::size_t to);
 
     // Statics are entered in every cell their bounds grown by sMargin touch, so a moving
     // collider no larger than the margin finds all its candidates in the cell of its centre.

@@ -105,8 +105,11 @@ void WarriorBase::FilterContacts(Engine::Collider& trigger, const Houses::Buildi
                              (1 << Layers::Select));
     // Two warriors fight only when each one's start is the other's end, so warriors bound for
     // the same building never do (a warrior's start is never its end): they need no contact.
-    trigger.SetContactGroup(&startHouse != &endHouse ? reinterpret_cast<std::uintptr_t>(&endHouse)
-                                                     : 0);
+    // And they fight only the opposite lane of their own way, so the engine pairs each unit
+    // with that lane alone.
+    const bool lane = &startHouse != &endHouse;
+    trigger.SetContactGroup(lane ? reinterpret_cast<std::uintptr_t>(&endHouse) : 0);
+    trigger.SetContactPartner(lane ? reinterpret_cast<std::uintptr_t>(&startHouse) : 0);
 }
 
 void WarriorBase::SetStats(Enums::WarriorType type) {

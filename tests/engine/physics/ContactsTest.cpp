@@ -127,9 +127,11 @@ TEST(Contacts, EveryStepMatchesBruteForceOnRandomScenes) {
     struct Scene {
         uint64_t seed;
         int statics, movers;
+        float lanes;  // the share of colliders on a lane
     };
     // More statics than movers takes the other broadphase path (movers look up statics).
-    for (Scene scene : {Scene{1, 20, 50}, Scene{2, 20, 50}, Scene{3, 120, 25}}) {
+    for (Scene scene : {Scene{1, 20, 50, 0.0f}, Scene{2, 20, 50, 0.3f}, Scene{3, 120, 25, 0.2f},
+                        Scene{4, 10, 120, 0.8f}}) {
         const uint64_t seed = scene.seed;
         Journal journal;
         World world;
@@ -145,6 +147,13 @@ TEST(Contacts, EveryStepMatchesBruteForceOnRandomScenes) {
             // Contact filters on some: a shared group, an excluded layer.
             if (rng.Value() < 0.3f) c.SetContactGroup(static_cast<std::uintptr_t>(rng.Range(1, 3)));
             if (rng.Value() < 0.2f) c.SetExcludeLayers(1 << rng.Range(0, 4));
+            // Lanes: units of group g with partner p meet only those of group p, partner g.
+            if (rng.Value() < scene.lanes) {
+                const int lane = rng.Range(0, 3);
+                const bool back = rng.Value() < 0.5f;
+                c.SetContactGroup(static_cast<std::uintptr_t>(back ? lane + 2 : lane + 1));
+                c.SetContactPartner(static_cast<std::uintptr_t>(back ? lane + 1 : lane + 2));
+            }
             go.AddComponent<Listener>(&journal);
             all.push_back(&c);
             return c;
@@ -156,11 +165,15 @@ TEST(Contacts, EveryStepMatchesBruteForceOnRandomScenes) {
             go.GetTransform().SetEulerAngles({0.0f, rng.Range(0.0f, 360.0f), 0.0f});
             add(go, 2.0f);
         }
+        // Some movers live under a group object at the origin, as pooled units do, and some
+        // of those carry a second volume on a child at their own origin.
+        GameObject& pool = world.CreateGameObject("pool");
         for (int i = 0; i < scene.movers; ++i) {
-            GameObject& go = world.CreateGameObject("mover");
+            GameObject& go = world.CreateGameObject("mover", i % 3 == 1 ? &pool : nullptr);
             go.GetTransform().SetPosition(
                 {rng.Range(-6.0f, 6.0f), rng.Range(-0.5f, 0.5f), rng.Range(-6.0f, 6.0f)});
             Collider& c = add(go, 1.0f);
+            if (i % 6 == 1) add(world.CreateGameObject("volume", &go), 1.0f);
             movers.push_back(
                 {&go,
                  &c,
@@ -215,12 +228,17 @@ TEST(Contacts, EveryStepMatchesBruteForceOnRandomScenes) {
             if (step == 50) movers[5].object->GetTransform().SetPosition({900, 0, -400});
             if (step == 80) movers[5].object->GetTransform().SetPosition({0, 0, 0});
             if (step == 100) movers[3].object->SetLayer(2);
+            // The group leaves the origin for a while: its units take the matrix path.
+            if (step == 110) pool.GetTransform().SetPosition({0.5f, 0.0f, -0.25f});
+            if (step == 130) pool.GetTransform().SetPosition({0.0f, 0.0f, 0.0f});
             if (step == 120) movers[4].collider->SetTrigger(!movers[4].collider->IsTrigger());
             if (step == 180) physics.IgnoreLayerCollision(0, 3, true);
             if (step == 240) physics.IgnoreLayerCollision(1, 2, false);
             if (step == 140)
                 for (int i = 0; i < 12; ++i)
                     movers[i].collider->SetContactGroup(i % 3 == 0 ? 0 : 1);
+            if (step == 160)
+                for (int i = 12; i < 18; ++i) movers[i].collider->SetContactPartner(i % 2 ? 0 : 2);
             if (step == 200)
                 for (std::size_t i = 0; i < 6; ++i) all[i]->SetExcludeLayers(i % 2 ? 0 : 1 << 1);
             if (step == 260) {
@@ -246,6 +264,10 @@ TEST(Contacts, EveryStepMatchesBruteForceOnRandomScenes) {
                         (b.ExcludeLayers() >> a.Layer()) & 1)
                         continue;
                     if (a.ContactGroup() != 0 && a.ContactGroup() == b.ContactGroup()) continue;
+                    if (a.ContactPartner() != 0 && b.ContactPartner() != 0 &&
+                        (a.ContactPartner() != b.ContactGroup() ||
+                         b.ContactPartner() != a.ContactGroup()))
+                        continue;
                     if (Shapes::Overlap(shapes[i], shapes[j])) now.insert(Ordered(&a, &b));
                 }
             std::map<std::pair<Pair, bool>, int> got;
@@ -367,8 +389,8 @@ TEST_F(ContactsTest, LayerRulesEndContactsWithAnExit) {
     EXPECT_EQ(Exits(b, a), 1);
 }
 
-// Filters on top of the collision matrix: a shared non-zero group, or a layer either side
-// excludes, keeps two overlapping colliders apart.
+// Filters on top of the collision matrix: a shared non-zero group, a layer either side
+// excludes, or partners that are not each other's group keep two overlapping colliders apart.
 TEST_F(ContactsTest, ContactFiltersDecideWhichOverlapsTouch) {
     struct Case {
         const char* name;
@@ -376,6 +398,7 @@ TEST_F(ContactsTest, ContactFiltersDecideWhichOverlapsTouch) {
         int excludeA, excludeB;
         int layerA, layerB;
         bool touch;
+        std::uintptr_t partnerA = 0, partnerB = 0;
     };
     const Case cases[] = {
         {"no filters", 0, 0, 0, 0, 1, 2, true},
@@ -387,6 +410,10 @@ TEST_F(ContactsTest, ContactFiltersDecideWhichOverlapsTouch) {
         {"b excludes a's layer", 0, 0, 0, 1 << 1, 1, 2, false},
         {"excludes another layer", 0, 0, 1 << 3, 1 << 4, 1, 2, true},
         {"own layer excluded, same layer", 0, 0, 1 << 1, 0, 1, 1, false},
+        {"opposite lanes", 7, 8, 0, 0, 1, 1, true, 8, 7},
+        {"lanes of other ways", 7, 8, 0, 0, 1, 1, false, 9, 7},
+        {"a lane and no partner", 7, 8, 0, 0, 1, 1, true, 8, 0},
+        {"a partner without a group", 0, 8, 0, 0, 1, 1, false, 8, 5},
     };
     float x = 0.0f;
     for (const Case& c : cases) {
@@ -394,6 +421,8 @@ TEST_F(ContactsTest, ContactFiltersDecideWhichOverlapsTouch) {
         SphereCollider& b = Sphere({x + 0.5f, 0, 0}, 1, false, c.layerB);
         a.SetContactGroup(c.groupA);
         b.SetContactGroup(c.groupB);
+        a.SetContactPartner(c.partnerA);
+        b.SetContactPartner(c.partnerB);
         a.SetExcludeLayers(c.excludeA);
         b.SetExcludeLayers(c.excludeB);
         Frame();
@@ -424,9 +453,11 @@ TEST_F(ContactsTest, ChangedFiltersEndContactsWithAnExitAndCopiesKeepThem) {
     GameObject& model = world.CreateTemplate("unit");
     auto& modelTrigger = model.AddComponent<SphereCollider>();
     modelTrigger.SetContactGroup(9);
+    modelTrigger.SetContactPartner(4);
     modelTrigger.SetExcludeLayers(1 << 5);
     GameObject& copy = GameObject::Instantiate(model);
     EXPECT_EQ(copy.GetComponent<SphereCollider>()->ContactGroup(), 9u);
+    EXPECT_EQ(copy.GetComponent<SphereCollider>()->ContactPartner(), 4u);
     EXPECT_EQ(copy.GetComponent<SphereCollider>()->ExcludeLayers(), 1 << 5);
 }
 
