@@ -207,6 +207,7 @@ TEST(Contacts, EveryStepMatchesBruteForceOnRandomScenes) {
         }
 
         std::set<Pair> touching;
+        std::size_t events = 0, laneEvents = 0;
         for (int step = 0; step < 300; ++step) {
             for (std::size_t i = 0; i < movers.size(); ++i) {
                 Mover& m = movers[i];
@@ -281,10 +282,16 @@ TEST(Contacts, EveryStepMatchesBruteForceOnRandomScenes) {
             for (const Pair& p : touching)
                 if (!now.count(p)) want[{p, false}] = 2;
             ASSERT_EQ(got, want) << "scene " << seed << ", step " << step;
+            events += journal.entries.size();
+            for (const auto& [pair, count] : got)
+                if (pair.first.first->ContactPartner() != 0 &&
+                    pair.first.second->ContactPartner() != 0)
+                    laneEvents += static_cast<std::size_t>(count);
             ASSERT_EQ(physics.Stats().contacts, static_cast<int>(now.size()));
             touching = std::move(now);
         }
-        EXPECT_GT(journal.entries.size(), 0u);
+        EXPECT_GT(events, 0u) << "scene " << seed;
+        if (scene.lanes > 0.0f) EXPECT_GT(laneEvents, 0u) << "scene " << seed;
     }
 }
 
