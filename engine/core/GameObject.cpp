@@ -5,6 +5,7 @@
 
 #include "engine/core/Scene.h"
 #include "engine/core/World.h"
+#include "engine/physics/Physics.h"
 #include "engine/util/Log.h"
 
 namespace Engine {
@@ -70,7 +71,10 @@ Scene* GameObject::GetScene() const {
 }
 
 void GameObject::SetLayer(int layer) {
-    layer_ = std::clamp(layer, 0, 31);
+    layer = std::clamp(layer, 0, 31);
+    if (layer == layer_) return;
+    layer_ = layer;
+    world_->GetPhysics().LayerChanged(*this);
 }
 
 void GameObject::SetActive(bool active) {
@@ -114,6 +118,7 @@ void GameObject::AttachComponent(std::unique_ptr<Component> component) {
 
 void GameObject::SetParentInternal(GameObject* parent) {
     if (parent == parent_) return;
+    world_->NoteHierarchyChange();
     for (GameObject* p = parent; p; p = p->parent_)
         if (p == this) {
             Log::Error("SetParent: '" + name_ + "' cannot become a child of its own descendant");

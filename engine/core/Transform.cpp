@@ -8,6 +8,7 @@
 
 #include "engine/core/GameObject.h"
 #include "engine/core/Scene.h"
+#include "engine/core/World.h"
 
 namespace Engine {
 namespace {
@@ -48,21 +49,29 @@ glm::vec3 Transform::QuatToEuler(const glm::quat& qIn) {
 
 void Transform::MarkDirty() {
     ++version_;
+    owner_->GetWorld().NotePoseChange();
     if (worldDirty_) return;  // its descendants are dirty already
     worldDirty_ = true;
     for (const auto& child : owner_->children_) child->transform_.MarkDirty();
 }
 
 void Transform::SetLocalPosition(const glm::vec3& p) {
+    const bool was = IsIdentity();
     localPosition_ = p;
-    MarkDirty();
+    Changed(was);
 }
 void Transform::SetLocalRotation(const glm::quat& q) {
+    const bool was = IsIdentity();
     localRotation_ = glm::normalize(q);
-    MarkDirty();
+    Changed(was);
 }
 void Transform::SetLocalScale(const glm::vec3& s) {
+    const bool was = IsIdentity();
     localScale_ = s;
+    Changed(was);
+}
+void Transform::Changed(bool wasIdentity) {
+    if (wasIdentity != IsIdentity()) owner_->GetWorld().NoteHierarchyChange();
     MarkDirty();
 }
 glm::vec3 Transform::LocalEulerAngles() const {

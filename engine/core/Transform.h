@@ -70,6 +70,15 @@ public:
     // Increments whenever this transform's world pose may have changed (its own or an
     // ancestor's change). Cheap way for systems to notice movement.
     uint32_t Version() const;
+    // Increments at least whenever this transform's own local pose changes; unlike Version(),
+    // reading it does nothing to the ancestors.
+    uint32_t RawVersion() const { return version_; }
+    // At the origin, unturned and unscaled: it changes nothing below it.
+    bool IsIdentity() const {
+        return localPosition_ == glm::vec3(0.0f) &&
+               localRotation_ == glm::quat(1.0f, 0.0f, 0.0f, 0.0f) &&
+               localScale_ == glm::vec3(1.0f);
+    }
 
     static glm::quat EulerToQuat(const glm::vec3& degrees);
     static glm::vec3 QuatToEuler(const glm::quat& q);
@@ -77,6 +86,7 @@ public:
 private:
     friend class GameObject;
     void MarkDirty();
+    void Changed(bool wasIdentity);
 
     GameObject* owner_;
     glm::vec3 localPosition_{0.0f};

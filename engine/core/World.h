@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <functional>
 #include <memory>
 #include <string>
@@ -47,6 +48,14 @@ public:
     const Time& GetTime() const { return time_; }
     Random& GetRandom() { return random_; }
     Physics& GetPhysics() { return *physics_; }
+    // Counts changes of Transforms in this world, so a reader of many of them (the physics
+    // before a query) can tell that nothing moved since it last looked.
+    uint64_t PoseStamp() const { return poseStamp_; }
+    void NotePoseChange() { ++poseStamp_; }
+    // Counts re-parentings and Transforms turning into or out of identity: while it stands,
+    // the Transforms off identity above any object are the same ones.
+    uint64_t HierarchyStamp() const { return hierarchyStamp_; }
+    void NoteHierarchyChange() { ++hierarchyStamp_; }
     TweenManager& Tweens() { return *tweens_; }
     Input& GetInput() { return *input_; }
     TaskScheduler& Tasks() { return *tasks_; }
@@ -112,6 +121,8 @@ private:
     Time time_;
     Random random_;
     std::unique_ptr<Physics> physics_;
+    uint64_t poseStamp_ = 0;
+    uint64_t hierarchyStamp_ = 0;
     std::unique_ptr<TweenManager> tweens_;
     std::unique_ptr<Input> input_;
     std::unique_ptr<TaskScheduler> tasks_;

@@ -118,6 +118,11 @@ void PhysicsState::BuildLanes(const MovingClass& k) {
     laneMask = size - 1;
     laneStart.assign(size + 2, 0);
     laneItems.resize(count);
+    std::fill(std::begin(lanesPresent), std::end(lanesPresent), uint64_t{0});
+    for (uint32_t j = k.begin; j < k.end; ++j) {
+        const uint32_t bit = LaneBit(gGroup[j]);
+        lanesPresent[bit >> 6] |= uint64_t{1} << (bit & 63);
+    }
     for (uint32_t j = k.begin; j < k.end; ++j) ++laneStart[LaneBucket(gGroup[j], gCell[j]) + 2];
     for (uint32_t b = 2; b < size + 2; ++b) laneStart[b] += laneStart[b - 1];
     for (uint32_t j = k.begin; j < k.end; ++j)
@@ -212,26 +217,32 @@ void PhysicsState::LanePairs(const MovingClass& k) {
     for (uint32_t i = k.begin; i < k.end; ++i) {
         const uintptr_t g = gGroup[i], p = gPartner[i];
         // Partnered units with no group, or their own partner, meet no partnered unit.
-        if (g == 0 || g == p) continue;
+        if (g == 0 || g == p || !LaneMayExist(p)) continue;
         const int cx = static_cast<int>(gCell[i] % static_cast<uint32_t>(nx));
         const int cz = static_cast<int>(gCell[i] / static_cast<uint32_t>(nx));
         const float x = gx[i], y = gy[i], z = gz[i], r = gr[i];
         const uint32_t si = gslot[i];
-        for (int nz2 = cz > 0 ? cz - 1 : 0; nz2 <= cz + 1 && nz2 < nz; ++nz2)
-            for (int nx2 = cx > 0 ? cx - 1 : 0; nx2 <= cx + 1 && nx2 < nx; ++nx2) {
-                const uint32_t cell = static_cast<uint32_t>(nz2 * nx + nx2);
-                const uint32_t bucket = LaneBucket(p, cell);
-                for (uint32_t e = laneStart[bucket]; e < laneStart[bucket + 1]; ++e) {
-                    const uint32_t j = laneItems[e];
-                    // Exact lane and cell, so the result never depends on the hash; each
-                    // pair once, from its lower slot.
-                    if (gGroup[j] != p || gPartner[j] != g || gCell[j] != cell || gslot[j] < si)
-                        continue;
-                    float dx = gx[j] - x, dy = gy[j] - y, dz = gz[j] - z, rr = r + gr[j];
-                    if (dx * dx + dy * dy + dz * dz <= rr * rr)
-                        boundCandidates.Push(PairTable::Key(si, gslot[j]));
-                }
+        // This cell and the forward half of its neighbours: the partner lane does the same
+        // from its side, so each pair of neighbouring cells is looked up once, and pairs in
+        // one cell are kept from the lower slot.
+        static constexpr int kForward[5][2] = {{0, 0}, {1, 0}, {-1, 1}, {0, 1}, {1, 1}};
+        for (const auto& [dx, dz] : kForward) {
+            const int ox = cx + dx, oz = cz + dz;
+            if (ox < 0 || ox >= nx || oz >= nz) continue;
+            const uint32_t cell = static_cast<uint32_t>(oz * nx + ox);
+            const bool same = dx == 0 && dz == 0;
+            const uint32_t bucket = LaneBucket(p, cell);
+            for (uint32_t e = laneStart[bucket]; e < laneStart[bucket + 1]; ++e) {
+                const uint32_t j = laneItems[e];
+                // Exact lane and cell, so the result never depends on the hash.
+                if (gGroup[j] != p || gPartner[j] != g || gCell[j] != cell ||
+                    (same && gslot[j] < si))
+                    continue;
+                float dx2 = gx[j] - x, dy2 = gy[j] - y, dz2 = gz[j] - z, rr = r + gr[j];
+                if (dx2 * dx2 + dy2 * dy2 + dz2 * dz2 <= rr * rr)
+                    boundCandidates.Push(PairTable::Key(si, gslot[j]));
             }
+        }
     }
 }
 

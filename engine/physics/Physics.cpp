@@ -18,7 +18,8 @@
 
 namespace Engine {
 
-Physics::Physics(World& world) : world_(world), state_(std::make_unique<PhysicsState>(*this)) {}
+Physics::Physics(World& world)
+    : world_(world), state_(std::make_unique<PhysicsState>(*this, world)) {}
 
 Physics::~Physics() {
     PhysicsState& st = *state_;
@@ -92,8 +93,16 @@ void Physics::RegisterBody(Rigidbody& body) {
 void Physics::UnregisterBody(Rigidbody& body) {
     state_->UnregisterBody(body);
 }
+void Physics::LayerChanged(GameObject& object) {
+    for (const auto& component : object.Components())
+        if (auto* collider = dynamic_cast<Collider*>(component.get());
+            collider && collider->slot_ >= 0)
+            ColliderChanged(collider->slot_);
+}
+
 void Physics::ColliderChanged(int slot) {
     state_->dirty[static_cast<uint32_t>(slot)] = 1;
+    state_->anyDirty = true;
 }
 
 namespace {

@@ -12,6 +12,7 @@ namespace Engine {
 
 class World;
 class Collider;
+class GameObject;
 class Rigidbody;
 struct PhysicsState;
 
@@ -115,6 +116,8 @@ public:
 
     // Reads every collider's Transform now. Steps and queries do it themselves.
     void SyncTransforms();
+    // The object's layer changed: its colliders take it at the next step or query.
+    void LayerChanged(GameObject& object);
 
     const PhysicsStats& Stats() const;
 

@@ -66,6 +66,7 @@ void PhysicsState::Reattach(Collider& c) {
     SetBody(c, body);
     if (body) body->colliders_.push_back(&c);
     dirty[static_cast<uint32_t>(c.slot_)] = 1;
+    anyDirty = true;
 }
 
 void PhysicsState::Register(Collider& c) {
@@ -121,6 +122,7 @@ void PhysicsState::UnregisterBody(Rigidbody& b) {
     for (Collider* c : carried) {
         SetBody(*c, nullptr);
         dirty[static_cast<uint32_t>(c->slot_)] = 1;
+        anyDirty = true;
         Reattach(*c);
     }
 }
@@ -128,6 +130,21 @@ void PhysicsState::UnregisterBody(Rigidbody& b) {
 // Reads the Transform; true when the pose differs from the one seen last (or when forced).
 bool PhysicsState::ReadPose(uint32_t s, bool force) {
     SlotInfo& info = slots[s];
+    const uint64_t hierarchy = world.HierarchyStamp();
+    if (!force && info.source == PoseSource::Chain && info.hierarchy == hierarchy) {
+        // The same Transforms are off identity above: only that one's pose can have changed,
+        // and its raw version tells whether it was touched at all.
+        const Transform* only = info.only;
+        if (!only || only->RawVersion() == info.version) return false;
+        info.version = only->RawVersion();
+        if (only->LocalPosition() == info.position && only->LocalRotation() == info.rotation &&
+            only->LocalScale() == info.scale)
+            return false;
+        info.position = only->LocalPosition();
+        info.rotation = only->LocalRotation();
+        info.scale = only->LocalScale();
+        return true;
+    }
     // With at most one Transform off identity from the collider up to its root (a unit under
     // a pool's group, its volume at the unit's origin), the world pose is that one's local
     // pose: the numbers the matrices would give, without them.
@@ -135,10 +152,7 @@ bool PhysicsState::ReadPose(uint32_t s, bool force) {
     bool several = false;
     for (const GameObject* o = info.object; o; o = o->Parent()) {
         const Transform& x = o->GetTransform();
-        if (x.LocalPosition() == glm::vec3(0.0f) &&
-            x.LocalRotation() == glm::quat(1.0f, 0.0f, 0.0f, 0.0f) &&
-            x.LocalScale() == glm::vec3(1.0f))
-            continue;
+        if (x.IsIdentity()) continue;
         if (only) {
             several = true;
             break;
@@ -149,13 +163,16 @@ bool PhysicsState::ReadPose(uint32_t s, bool force) {
         const glm::vec3 p = only ? only->LocalPosition() : glm::vec3(0.0f);
         const glm::quat q = only ? only->LocalRotation() : glm::quat(1.0f, 0.0f, 0.0f, 0.0f);
         const glm::vec3 sc = only ? only->LocalScale() : glm::vec3(1.0f);
-        if (!force && info.source == PoseSource::Chain && p == info.position &&
-            q == info.rotation && sc == info.scale)
-            return false;
+        const bool same = !force && info.source == PoseSource::Chain && p == info.position &&
+                          q == info.rotation && sc == info.scale;
+        info.source = PoseSource::Chain;
+        info.only = only;
+        info.hierarchy = hierarchy;
+        info.version = only ? only->RawVersion() : 0;
+        if (same) return false;
         info.position = p;
         info.rotation = q;
         info.scale = sc;
-        info.source = PoseSource::Chain;
         return true;
     }
     Transform& t = *info.transform;
@@ -244,16 +261,25 @@ void PhysicsState::StartClassify() {
 }
 
 void PhysicsState::Sync(bool stepping) {
+    const uint64_t stamp = world.PoseStamp();
+    if (!stepping && stamp == syncedStamp && !anyDirty && !retestAll) return;
     if (stepping) {
         movingList.clear();
         StartClassify();
     }
     const uint32_t n = static_cast<uint32_t>(slots.size());
+    constexpr uint32_t kAhead = 6;
     for (uint32_t s = 0; s < n; ++s) {
+        // Objects and Transforms lie all over the heap: fetch a few slots ahead.
+        if (s + kAhead < n && alive[s + kAhead]) {
+            const SlotInfo& ahead = slots[s + kAhead];
+            Prefetch(ahead.transform);
+            Prefetch(reinterpret_cast<const char*>(ahead.transform) + 64);
+        }
         if (!alive[s]) continue;
         SlotInfo& info = slots[s];
         bool moved = ReadPose(s);
-        bool changed = dirty[s] || retestAll || info.object->Layer() != layer[s];
+        bool changed = dirty[s] || retestAll;
         if (changed)
             Refresh(s);
         else if (moved)
@@ -274,6 +300,8 @@ void PhysicsState::Sync(bool stepping) {
         }
     }
     retestAll = false;
+    anyDirty = false;
+    syncedStamp = stamp;
 }
 
 void PhysicsState::Integrate(float dt) {

@@ -21,6 +21,7 @@ class Collider;
 class GameObject;
 class Rigidbody;
 class Transform;
+class World;
 
 struct PhysicsState {
     // Clamped cell coordinate; NaN and far-away values land on the border cells, which keeps the
@@ -55,6 +56,10 @@ struct PhysicsState {
         uint32_t version = 0;
         uint16_t idle = 0;
         PoseSource source = PoseSource::None;
+        // On the chain: the one Transform off identity (null for none), seen at this
+        // hierarchy stamp; version is then its raw version.
+        const Transform* only = nullptr;
+        uint64_t hierarchy = 0;
         // A sphere's settings, copied so a moving sphere's shape needs nothing from the collider.
         bool isSphere = false;
         bool centered = true;
@@ -87,9 +92,13 @@ struct PhysicsState {
         uint32_t layerBit;
     };
 
-    explicit PhysicsState(Physics& owner) : owner(owner) {}
+    PhysicsState(Physics& owner, World& world) : owner(owner), world(world) {}
 
     Physics& owner;
+    World& world;
+    // A query's sync is skipped while no Transform, layer or collider setting changed.
+    uint64_t syncedStamp = ~uint64_t{0};
+    bool anyDirty = true;
     glm::vec3 gravity{0.0f, -9.81f, 0.0f};
     bool groundEnabled = true;
     float groundHeight = 0.0f;
@@ -137,6 +146,16 @@ struct PhysicsState {
     // Partnered items hashed by (group, cell), so a unit looks up only its opposite lane.
     std::vector<uint32_t> laneStart, laneItems;
     uint32_t laneMask = 0;
+    // Which groups have units in the grid, by a hash of the group: most lanes have no
+    // opposite lane, and their units skip the look-ups.
+    uint64_t lanesPresent[64] = {};
+    static uint32_t LaneBit(uintptr_t group) {
+        return static_cast<uint32_t>((static_cast<uint64_t>(group) * 0x9E3779B97F4A7C15ull) >> 52);
+    }
+    bool LaneMayExist(uintptr_t group) const {
+        const uint32_t bit = LaneBit(group);
+        return ((lanesPresent[bit >> 6] >> (bit & 63)) & 1u) != 0;
+    }
     std::vector<float> scratch;
     float mOriginX = 0, mOriginZ = 0, mInv = 1;
     int mNx = 0, mNz = 0;

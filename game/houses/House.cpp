@@ -260,8 +260,10 @@ void House::SendWarrior(Ways::WayBase& way, Enums::WarriorType type) {
     }
     Spawned entry;
     entry.warrior.Reset(warrior);
+    entry.raw = warrior;
     entry.despawned.Set(warrior->Despawned().Subscribe([this](Warriors::WarriorBase* w) {
-        std::erase_if(spawnedWarriors_, [w](const Spawned& s) { return s.warrior.Get() == w; });
+        std::erase_if(spawnedWarriors_,
+                      [w](const Spawned& s) { return s.raw == w && s.warrior.Get() == w; });
     }));
     entry.sound.Set(warrior->PlaySound().Subscribe([this](const std::string& key) {
         if (soundController_) soundController_->PlayRandomMusicInGame(key);
@@ -274,8 +276,10 @@ void House::HandleContact(Engine::Collider& other) {
     if (other.CompareTag("Warrior")) {
         auto* warrior = other.GetGameObject().GetComponentInParent<Warriors::WarriorBase>();
         if (!warrior) return;
-        for (const Spawned& s : spawnedWarriors_)
-            if (s.warrior.Get() == warrior) return;
+        // Only this house's own warriors are on its list.
+        if (static_cast<Building*>(warrior->StartHouse()) == this)
+            for (const Spawned& s : spawnedWarriors_)
+                if (s.raw == warrior && s.warrior.Get() == warrior) return;
         Engine::Ref<Warriors::WarriorBase> keep(warrior);
         if (warrior->Owner() == OwnerPtr()) {
             Reinforce(*warrior);

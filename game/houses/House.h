@@ -119,6 +119,8 @@ protected:
 private:
     struct Spawned {
         Engine::Ref<Warriors::WarriorBase> warrior;
+        // Compared first: asking the Ref reaches into the warrior's life record.
+        const Warriors::WarriorBase* raw = nullptr;
         SubscriptionSlot despawned;
         SubscriptionSlot sound;
     };
