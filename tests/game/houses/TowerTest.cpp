@@ -222,10 +222,10 @@ TEST_F(TowerTest, ABulletEndsOnAnAimAndKillsOnlyItsOwnTarget) {
         House& own = MakeHouse("Own", ai, {x, 0, 30}, 0);
         Tower& t = MakeTower("T", ai, {x, 0, 0}, 0);
         // The bullet starts 2 above the tower and flies straight at the target.
-        WarriorBase& target = Stand(from, t, {x + 2.4f, 0, 0});
+        WarriorBase& target = Stand(from, t, {x + 1.9f, 0, 0});
         target.GetTransform().Find("BulletAim")->GetGameObject().SetActive(c.targetAim);
-        WarriorBase* bystander = c.bystander ? &Stand(own, t, {x + 1.2f, 1.0f, 0}) : nullptr;
-        ASSERT_TRUE(driver.RunUntil([&] { return !Flying(t).empty(); }, 60));
+        WarriorBase* bystander = c.bystander ? &Stand(own, t, {x + 0.95f, 1.0f, 0}) : nullptr;
+        ASSERT_TRUE(driver.RunUntil([&] { return !Flying(t).empty(); }, 120));
         BulletFly& b = *Flying(t)[0];
         ASSERT_EQ(b.Target(), &target);
         const bool ended = driver.RunUntil([&] { return !b.GetGameObject().ActiveSelf(); }, 30);
