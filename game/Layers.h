@@ -15,8 +15,9 @@ struct Layers {
     static constexpr int Eraser = 14;
     static constexpr int BulletAim = 15;     // warriors' aim colliders
     static constexpr int FortessSight = 16;  // fortress turrets' triggers and bullets
-    // An aim pairs only with what the fortress shoots with, so nothing else pays for it.
-    static constexpr int kAllButFortessSight = ~(1 << FortessSight);
+    static constexpr int TowerBullet = 17;
+    // An aim pairs only with what sees it or shoots at it, so nothing else pays for it.
+    static constexpr int kAllButShooters = ~((1 << FortessSight) | (1 << TowerBullet));
 
     static LayerMaskContainer::Masks Masks() {
         LayerMaskContainer::Masks m;

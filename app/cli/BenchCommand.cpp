@@ -222,14 +222,22 @@ int BenchCommand::RunSpecial(const CommonOptions& common, std::ostream& out, std
     const double plainCost = plain.gameSeconds > 0.0 ? plain.wallSeconds / plain.gameSeconds : 0.0;
     const double specialCost =
         special.gameSeconds > 0.0 ? special.wallSeconds / special.gameSeconds : 0.0;
+    // A run the level's end cut short measured less than was asked for.
+    auto reached = [&](const Scenario::SimulationResult& run) {
+        return run.gameSeconds >= static_cast<double>(seconds_);
+    };
     out << nlohmann::json{{"type", "bench"},
                           {"name", "special"},
+                          {"seconds", seconds_},
                           {"gameSeconds", special.gameSeconds},
+                          {"reachedSeconds", reached(special)},
                           {"outcome", special.outcome},
                           {"peakWarriors", special.peakWarriors},
                           {"wallSeconds", special.wallSeconds},
                           {"gameRate", Rate(special.gameSeconds, special.wallSeconds)},
                           {"plainGameSeconds", plain.gameSeconds},
+                          {"plainReachedSeconds", reached(plain)},
+                          {"plainOutcome", plain.outcome},
                           {"plainPeakWarriors", plain.peakWarriors},
                           {"plainWallSeconds", plain.wallSeconds},
                           {"plainGameRate", Rate(plain.gameSeconds, plain.wallSeconds)},

@@ -9,6 +9,8 @@ namespace {
 
 using nlohmann::json;
 
+constexpr int kSpecialFortessLevel = 5000;
+
 json Player(const std::string& id, const char* kind, json color) {
     json player = {{"id", id}, {"kind", kind}, {"color", std::move(color)}};
     if (std::string(kind) == "AI") {
@@ -69,10 +71,45 @@ json Special(const std::string& id, const char* kind, const glm::vec3& at, bool 
     return b;
 }
 
+// The human and three attacking computer players, each holding a block of houses (columns
+// across, rows away from the middle) in its quarter of the map.
+StressMap BuildQuarters(int columns, int rows, int width, int depth) {
+    StressMap map;
+    json players = json::array();
+    players.push_back(Player("human", "Player", {0.2, 0.55, 1.0}));
+    players.push_back(Player("red", "AI", {0.9, 0.25, 0.2}));
+    players.push_back(Player("green", "AI", {0.3, 0.8, 0.3}));
+    players.push_back(Player("yellow", "AI", {0.9, 0.8, 0.2}));
+
+    const char* owners[] = {"human", "red", "green", "yellow"};
+    const float sideX[] = {-1.0f, 1.0f, -1.0f, 1.0f};
+    const float sideZ[] = {-1.0f, -1.0f, 1.0f, 1.0f};
+    const float columnX[] = {3.0f, 7.5f, 12.0f};
+    json buildings = json::array();
+    for (int side = 0; side < 4; ++side)
+        for (int row = 0; row < rows; ++row)
+            for (int column = 0; column < columns; ++column) {
+                const glm::vec3 at(sideX[side] * columnX[column], 0.0f,
+                                   sideZ[side] * (3.0f + 4.2f * static_cast<float>(row)));
+                map.housePositions.push_back(at);
+                buildings.push_back(
+                    House(std::string(owners[side]) + std::to_string(row * columns + column),
+                          owners[side], at));
+            }
+    map.json = json{{"format", 1},
+                    {"size", {width, depth}},
+                    {"players", std::move(players)},
+                    {"buildings", std::move(buildings)}}
+                   .dump();
+    return map;
+}
+
 }  // namespace
 
 StressMap BuildSpecialMap(bool plain) {
-    StressMap map = BuildStressMap();
+    // Three columns by five rows a side: towers do not send warriors, so it takes this many
+    // houses to keep over 2,000 on the ground among them.
+    StressMap map = BuildQuarters(3, 5, 29, 44);
     json level = json::parse(map.json);
     level["players"].push_back(Player("neutral", "Neutral", {0.6, 0.6, 0.6}));
     json& buildings = level["buildings"];
@@ -88,6 +125,10 @@ StressMap BuildSpecialMap(bool plain) {
     for (float z : {4.0f, 7.0f, 10.0f, 13.0f, -4.0f, -7.0f, -10.0f, -13.0f})
         add("RocketTower", {0.0f, 0.0f, z});
     add("Fortess", {0.0f, 0.0f, 0.0f});
+    // Whoever first takes a neutral fortress decides the level, and all three computer sides
+    // wear it down (about 1,500 levels in 120 s): this deep, the run keeps its full length.
+    buildings.back()["maxLevel"] = kSpecialFortessLevel;
+    buildings.back()["startLevel"] = kSpecialFortessLevel;
     if (!plain) {
         level["mines"] = json::array();
         for (float x : {-5.25f, 5.25f})
@@ -121,34 +162,7 @@ StressMap BuildSpecialMap(bool plain) {
 }
 
 StressMap BuildStressMap() {
-    StressMap map;
-    json players = json::array();
-    players.push_back(Player("human", "Player", {0.2, 0.55, 1.0}));
-    players.push_back(Player("red", "AI", {0.9, 0.25, 0.2}));
-    players.push_back(Player("green", "AI", {0.3, 0.8, 0.3}));
-    players.push_back(Player("yellow", "AI", {0.9, 0.8, 0.2}));
-
-    // Each side holds a 2 x 4 block of houses in its quarter.
-    const char* owners[] = {"human", "red", "green", "yellow"};
-    const float sideX[] = {-1.0f, 1.0f, -1.0f, 1.0f};
-    const float sideZ[] = {-1.0f, -1.0f, 1.0f, 1.0f};
-    json buildings = json::array();
-    for (int side = 0; side < 4; ++side)
-        for (int row = 0; row < 4; ++row)
-            for (int column = 0; column < 2; ++column) {
-                const glm::vec3 at(sideX[side] * (column == 0 ? 3.0f : 7.5f), 0.0f,
-                                   sideZ[side] * (3.0f + 4.2f * static_cast<float>(row)));
-                map.housePositions.push_back(at);
-                buildings.push_back(
-                    House(std::string(owners[side]) + std::to_string(row * 2 + column),
-                          owners[side], at));
-            }
-    map.json = json{{"format", 1},
-                    {"size", {20, 35}},
-                    {"players", std::move(players)},
-                    {"buildings", std::move(buildings)}}
-                   .dump();
-    return map;
+    return BuildQuarters(2, 4, 20, 35);
 }
 
 StressMap BuildUiMap() {

@@ -16,9 +16,10 @@ struct StressMap {
 
 StressMap BuildStressMap();
 
-// The stress map with the special buildings and items between the quarters: 16 towers, 8 rocket
-// towers, a fortress with 6 turrets, mines, walls and a herd; with plain, the same buildings as
-// plain neutral houses and no items, to measure what the specials cost.
+// A larger four-sided map (15 houses a side on 29 x 44) with the special buildings and items
+// between the quarters: 16 towers, 8 rocket towers, a neutral fortress with 6 turrets, deep
+// enough to outlast two minutes of attacks, mines, walls and a herd; with plain, the same
+// buildings as plain neutral houses and no items, to measure what the specials cost.
 StressMap BuildSpecialMap(bool plain);
 
 // The stress map with eight neutral houses down the middle: 40 buildings, 40 overlays.

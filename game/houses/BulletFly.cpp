@@ -19,13 +19,14 @@ Engine::GameObject& BulletFly::BuildTemplate(Engine::GameObject& parent, float r
     Engine::GameObject& root = world.CreateGameObject("Bullet", &parent);
     root.SetActive(false);
     root.SetTag("Bullet");
+    root.SetLayer(Layers::TowerBullet);
     auto& trigger = root.AddComponent<Engine::SphereCollider>();
     trigger.SetRadius(radius);
     trigger.SetTrigger(true);
-    // Only warriors and buildings' bodies matter to a bullet.
+    // Only warriors' aims and buildings' bodies matter to a bullet.
     trigger.SetExcludeLayers((1 << Layers::Select) | (1 << Layers::Ground) |
                              (1 << Layers::WayImpact) | (1 << Layers::Eraser) |
-                             (1 << Layers::GameItem));
+                             (1 << Layers::GameItem) | (1 << Layers::Warrior));
     root.AddComponent<BulletFly>();
     auto& trail = root.AddComponent<Engine::TrailRenderer>();
     trail.time = 0.18f;
@@ -116,13 +117,9 @@ void BulletFly::FixedUpdate() {
 
 void BulletFly::OnTriggerEnter(Engine::Collider& other) {
     if (!canFlyToWar_ && !canFlyToTower_) return;
-    Warriors::WarriorBase* target = war_.Get();
-    // Warriors carry no separate aim: the target's own trigger is where the bullet lands.
-    const bool hitTarget =
-        target && other.CompareTag("Warrior") &&
-        other.GetGameObject().GetComponentInParent<Warriors::WarriorBase>() == target;
-    if (!hitTarget && !other.CompareTag("House") && !other.CompareTag("BulletAim")) return;
-    Engine::Ref<Warriors::WarriorBase> keep(target);
+    // Whichever aim it meets, only its own target dies: the warrior it touched lives on.
+    if (!other.CompareTag("House") && !other.CompareTag("BulletAim")) return;
+    Engine::Ref<Warriors::WarriorBase> keep(war_.Get());
     EndFlight();
     if (auto* w = keep.Get()) w->Kill();
 }

@@ -19,8 +19,8 @@ namespace Game::Houses {
 
 // One tower bullet. Against a warrior it follows its target until the target is gone, then
 // flies on to the last point it saw and vanishes there; against a house it flies to a fixed
-// point. Touching a house, an aim, or the target warrior itself ends the flight and kills the
-// target; the house applies its own bullet rule.
+// point. Touching a house or a warrior's "BulletAim" ends the flight and kills the target; the
+// house applies its own bullet rule.
 class BulletFly : public Engine::Component, public IBulletSource {
 public:
     // Closer than this to its last point, a bullet that lost its target is gone.

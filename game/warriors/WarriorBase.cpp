@@ -35,14 +35,14 @@ Engine::GameObject& WarriorBase::BuildBody(Engine::World& world, const std::stri
     auto& trigger = root.AddComponent<Engine::SphereCollider>();
     trigger.SetRadius(radius);
     trigger.SetTrigger(true);
-    // What fortress turrets see and their bullets land on; nothing else pairs with it.
+    // What fortress turrets see and bullets land on; nothing else pairs with it.
     Engine::GameObject& aim = world.CreateGameObject("BulletAim", &root);
     aim.SetTag("BulletAim");
     aim.SetLayer(Layers::BulletAim);
     auto& aimTrigger = aim.AddComponent<Engine::SphereCollider>();
     aimTrigger.SetRadius(radius);
     aimTrigger.SetTrigger(true);
-    aimTrigger.SetExcludeLayers(Layers::kAllButFortessSight);
+    aimTrigger.SetExcludeLayers(Layers::kAllButShooters);
     return root;
 }
 

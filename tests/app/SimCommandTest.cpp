@@ -1,10 +1,12 @@
 #include <gtest/gtest.h>
 
+#include <map>
 #include <nlohmann/json.hpp>
 #include <sstream>
 
 #include "app/cli/CommandLine.h"
 #include "app/cli/CommandRegistry.h"
+#include "app/scenario/StressMap.h"
 
 namespace {
 
@@ -83,11 +85,17 @@ TEST(SimCommand, TimeScaleTakesHalfTheFramesAtTwice) {
 
 TEST(SimCommand, RefusesUnusableRequests) {
     const std::vector<std::vector<std::string>> cases = {
-        {"sim", "--bot", "clever"},       {"sim", "--expect", "draw"},
-        {"sim", "--seeds", "0"},          {"sim", "--map", "No Such Map"},
-        {"bench", "everything"},          {"bench", "sim", "--seconds", "0"},
-        {"bench", "ui", "--frames", "0"}, {"bench", "ui", "--frames", "100000"},
-        {"sim", "--time-scale", "0"},     {"sim", "--time-scale", "fast"},
+        {"sim", "--bot", "clever"},
+        {"sim", "--expect", "draw"},
+        {"sim", "--seeds", "0"},
+        {"sim", "--map", "No Such Map"},
+        {"bench", "everything"},
+        {"bench", "sim", "--seconds", "0"},
+        {"bench", "special", "--seconds", "0"},
+        {"bench", "ui", "--frames", "0"},
+        {"bench", "ui", "--frames", "100000"},
+        {"sim", "--time-scale", "0"},
+        {"sim", "--time-scale", "fast"},
     };
     for (const auto& args : cases) {
         const Result result = Invoke(args);
@@ -108,6 +116,44 @@ TEST(BenchCommand, ReportsTheGameAndTheKernelAtTheSameWarriorCount) {
     EXPECT_EQ(line["kernelSpheres"], line["peakWarriors"]);
     EXPECT_GT(line["gameRate"].get<double>(), 0.0);
     EXPECT_GT(line["kernelRate"].get<double>(), 0.0);
+}
+
+// The plain map is the special one with every special building a house in its place.
+TEST(BenchCommand, SpecialMapAndItsPlainTwinDifferOnlyInTheSpecials) {
+    const nlohmann::json special = nlohmann::json::parse(Scenario::BuildSpecialMap(false).json);
+    const nlohmann::json plain = nlohmann::json::parse(Scenario::BuildSpecialMap(true).json);
+    const nlohmann::json& buildings = special["buildings"];
+    ASSERT_EQ(buildings.size(), plain["buildings"].size());
+    std::map<std::string, int> kinds;
+    for (std::size_t i = 0; i < buildings.size(); ++i) {
+        const nlohmann::json& b = buildings[i];
+        const nlohmann::json& twin = plain["buildings"][i];
+        ++kinds[b["kind"].get<std::string>()];
+        EXPECT_EQ(twin["kind"], "House");
+        for (const char* key : {"id", "owner", "position", "startLevel", "maxLevel"})
+            EXPECT_EQ(b[key], twin[key]) << b["id"] << " " << key;
+        if (b["kind"] == "Fortess") EXPECT_EQ(b["turrets"].size(), 6u);
+    }
+    EXPECT_EQ(kinds, (std::map<std::string, int>{
+                         {"Fortess", 1}, {"House", 60}, {"RocketTower", 8}, {"Tower", 16}}));
+    for (const char* items : {"mines", "walls", "sheepHerds"}) {
+        EXPECT_FALSE(special[items].empty()) << items;
+        EXPECT_FALSE(plain.contains(items)) << items;
+    }
+    EXPECT_EQ(special["players"], plain["players"]);
+}
+
+TEST(BenchCommand, SpecialSaysWhetherBothRunsLastedTheAskedSeconds) {
+    const Result result = Invoke({"bench", "special", "--seconds", "2"});
+    EXPECT_EQ(result.status, 0) << result.err;
+    ASSERT_EQ(result.lines.size(), 1u);
+    const nlohmann::json& line = result.lines[0];
+    EXPECT_EQ(line["seconds"], 2);
+    EXPECT_EQ(line["reachedSeconds"], true);
+    EXPECT_EQ(line["plainReachedSeconds"], true);
+    EXPECT_GT(line["peakWarriors"].get<int>(), 0);
+    EXPECT_GT(line["plainPeakWarriors"].get<int>(), 0);
+    EXPECT_GT(line["specialOverPlain"].get<double>(), 0.0);
 }
 
 TEST(BenchCommand, MeasuresTheLevelScreenAgainstNoUiOnTheSameMap) {

@@ -3,7 +3,6 @@
 #include <glm/geometric.hpp>
 
 #include "GameplayFixture.h"
-#include "support/pools/GenericPool.h"
 #include "engine/physics/Collider.h"
 #include "engine/render/RenderFrame.h"
 #include "engine/render/RenderLibrary.h"
@@ -13,6 +12,7 @@
 #include "game/houses/BulletFly.h"
 #include "game/houses/Tower.h"
 #include "game/houses/TowerDetectTrigger.h"
+#include "support/pools/GenericPool.h"
 
 namespace GameplayTest {
 namespace {
@@ -201,6 +201,41 @@ TEST_F(TowerTest, ABulletWhoseTargetWentAwayFliesToItsLastPointAndVanishes) {
     ASSERT_TRUE(driver.RunUntil([&] { return !b.GetGameObject().ActiveSelf(); }, 30));
     EXPECT_LT(glm::distance(b.GetTransform().Position(), last), 0.5f);
     EXPECT_TRUE(other.CheckIfCanBeAttacked()) << "what it meets on the way is not its target";
+}
+
+// A bullet lands on warriors' "BulletAim" colliders, not on their bodies; whichever aim it
+// touches, only its own target dies.
+TEST_F(TowerTest, ABulletEndsOnAnAimAndKillsOnlyItsOwnTarget) {
+    struct Case {
+        const char* name;
+        bool bystander;  // the tower's own warrior standing on the bullet's line
+        bool targetAim;
+    };
+    StartLevel();
+    float x = 0.0f;
+    for (const Case c : {Case{"its target's aim", false, true},
+                         Case{"another warrior's aim on the way", true, true},
+                         Case{"a body without an aim", false, false}}) {
+        SCOPED_TRACE(c.name);
+        x += 100.0f;
+        House& from = MakeHouse("H", human, {x, 0, -30}, 0);
+        House& own = MakeHouse("Own", ai, {x, 0, 30}, 0);
+        Tower& t = MakeTower("T", ai, {x, 0, 0}, 0);
+        // The bullet starts 2 above the tower and flies straight at the target.
+        WarriorBase& target = Stand(from, t, {x + 1.9f, 0, 0});
+        target.GetTransform().Find("BulletAim")->GetGameObject().SetActive(c.targetAim);
+        WarriorBase* bystander = c.bystander ? &Stand(own, t, {x + 0.95f, 1.0f, 0}) : nullptr;
+        ASSERT_TRUE(driver.RunUntil([&] { return !Flying(t).empty(); }, 120));
+        BulletFly& b = *Flying(t)[0];
+        ASSERT_EQ(b.Target(), &target);
+        const bool ended = driver.RunUntil([&] { return !b.GetGameObject().ActiveSelf(); }, 30);
+        EXPECT_EQ(ended, c.targetAim);
+        EXPECT_EQ(target.CheckIfCanBeAttacked(), !c.targetAim);
+        const glm::vec3 landed =
+            bystander ? bystander->GetTransform().Position() : target.GetTransform().Position();
+        EXPECT_LT(glm::distance(b.GetTransform().Position(), landed), 0.6f);
+        if (bystander) EXPECT_TRUE(bystander->CheckIfCanBeAttacked()) << "not its target";
+    }
 }
 
 TEST_F(TowerTest, HostileWarriorsLowerAndCaptureAtZeroOwnOnesReinforceUpToMax) {
