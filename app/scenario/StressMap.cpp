@@ -45,10 +45,13 @@ json Collider(float radius) {
 json Special(const std::string& id, const char* kind, const glm::vec3& at, bool plain) {
     json b = House(id, "neutral", at);
     b["startLevel"] = 20;
-    b["hitCollider"] = Collider(0.6f);
     b["selectCollider"] = {{"shape", "sphere"}, {"radius", 0.9}};
+    // A plain house keeps a house's colliders: its look puts the spawn point 0.8 out.
     if (plain) return b;
     b["kind"] = kind;
+    b["hitCollider"] = Collider(0.6f);
+    // Inside the smaller collider's reach, or warriors sent here would stand short of it.
+    b["spawnPoint"] = {0, 0, 0.5};
     for (const char* key : {"warriorType", "spawnWarriorSpeed", "defaultGrowLevelTime"})
         b.erase(key);
     if (std::string(kind) == "RocketTower") {
@@ -107,9 +110,9 @@ StressMap BuildQuarters(int columns, int rows, int width, int depth) {
 }  // namespace
 
 StressMap BuildSpecialMap(bool plain) {
-    // Three columns by five rows a side: towers do not send warriors, so it takes this many
+    // Three columns by six rows a side: towers do not send warriors, so it takes this many
     // houses to keep over 2,000 on the ground among them.
-    StressMap map = BuildQuarters(3, 5, 29, 44);
+    StressMap map = BuildQuarters(3, 6, 29, 54);
     json level = json::parse(map.json);
     level["players"].push_back(Player("neutral", "Neutral", {0.6, 0.6, 0.6}));
     json& buildings = level["buildings"];

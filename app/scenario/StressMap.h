@@ -16,7 +16,7 @@ struct StressMap {
 
 StressMap BuildStressMap();
 
-// A larger four-sided map (15 houses a side on 29 x 44) with the special buildings and items
+// A larger four-sided map (18 houses a side on 29 x 54) with the special buildings and items
 // between the quarters: 16 towers, 8 rocket towers, a neutral fortress with 6 turrets, deep
 // enough to outlast two minutes of attacks, mines, walls and a herd; with plain, the same
 // buildings as plain neutral houses and no items, to measure what the specials cost.

@@ -3,11 +3,14 @@
 #include <cmath>
 #include <map>
 
+#include <glm/geometric.hpp>
+
 #include <fmt/format.h>
 
 #include "engine/core/GameObject.h"
 #include "engine/core/Transform.h"
 #include "engine/core/World.h"
+#include "engine/physics/Shapes.h"
 #include "engine/resources/Resources.h"
 #include "engine/resources/ResourcesJson.h"
 #include "engine/util/Log.h"
@@ -15,6 +18,7 @@
 #include "game/levels/LevelView.h"
 #include "game/levels/MapReader.h"
 #include "game/levels/ObstacleContainer.h"
+#include "game/warriors/WarriorBase.h"
 
 namespace Game::Levels {
 namespace {
@@ -120,6 +124,35 @@ private:
         return c;
     }
 
+    // Warriors stop on their target's spawn point: from there they must touch its hit
+    // collider, or they stand there for ever and the building can never be taken or fed.
+    static void ReachesHitCollider(ObjectReader& r, const BuildingRecord& b) {
+        const ColliderShape& c = b.hitCollider;
+        Engine::WorldShape shape;
+        switch (c.kind) {
+            case ColliderShape::Kind::Sphere:
+                shape = Engine::WorldShape::Sphere(c.center, c.radius);
+                break;
+            case ColliderShape::Kind::Box:
+                shape = Engine::WorldShape::Box(
+                    c.center, Engine::Transform::EulerToQuat(c.rotation), c.size * 0.5f);
+                break;
+            case ColliderShape::Kind::Capsule: {
+                const float half = std::max(c.height * 0.5f, c.radius);
+                shape = Engine::WorldShape::Capsule(c.center, {0.0f, 1.0f, 0.0f}, half - c.radius,
+                                                    c.radius);
+                break;
+            }
+        }
+        const float gap =
+            glm::distance(Engine::Shapes::ClosestPoint(shape, b.spawnPosition), b.spawnPosition);
+        if (gap > Warriors::WarriorBase::kRadius)
+            r.Error(r.Has("spawnPoint") ? "spawnPoint" : "hitCollider",
+                    fmt::format("a warrior arriving at the spawn point stops {:.2f} from the "
+                                "hitCollider and never reaches it; move them at most {:.2f} apart",
+                                gap, Warriors::WarriorBase::kRadius));
+    }
+
     void ParsePlayer(const json& j, const std::string& path) {
         ObjectReader r(j, path, errors_);
         PlayerRecord p;
@@ -202,6 +235,8 @@ private:
         ColliderShape hit;
         hit.radius = 0.8f;
         b.hitCollider = Collider(r, "hitCollider", hit);
+        // A house's look places its spawn point and collider; other kinds take the map's.
+        if (b.buildingType != BuildingsType::House) ReachesHitCollider(r, b);
         ColliderShape select;
         select.radius = 1.5f;
         b.selectCollider = Collider(r, "selectCollider", select);

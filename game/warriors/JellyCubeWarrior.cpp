@@ -34,7 +34,7 @@ WarriorArt& AddArt(Engine::World& world, Engine::GameObject& root, const char* n
 Engine::GameObject& JellyCubeWarrior::BuildTemplate(Engine::World& world, const std::string& name,
                                                     std::vector<WarriorStats> stats,
                                                     const std::string& defenseMaterial) {
-    Engine::GameObject& root = BuildBody(world, name, 0.3f);
+    Engine::GameObject& root = BuildBody(world, name, kRadius);
     auto& body = root.AddComponent<Engine::Rigidbody>();
     body.SetKinematic(true);
     body.SetDrag(1.5f);

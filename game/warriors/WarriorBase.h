@@ -37,6 +37,8 @@ class WarriorArt;
 // hit trigger sits on its own object, tagged "Warrior".
 class WarriorBase : public Engine::Component {
 public:
+    // Every warrior's body; a warrior arrives standing on its target's spawn point.
+    static constexpr float kRadius = 0.3f;
     struct WarriorStats {
         Enums::WarriorType warriorType = Enums::WarriorType::Default;
         int attack = 1;
@@ -68,7 +70,8 @@ public:
 
     // A model in the template scene: a sphere hit trigger on the root, tagged "Warrior".
     static Engine::GameObject& BuildTemplate(Engine::World& world, const std::string& name,
-                                             std::vector<WarriorStats> stats, float radius = 0.3f);
+                                             std::vector<WarriorStats> stats,
+                                             float radius = kRadius);
 
     virtual void OnDespawned();
     // Throws std::invalid_argument when the template has no stats for type.

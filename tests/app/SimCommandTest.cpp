@@ -135,7 +135,7 @@ TEST(BenchCommand, SpecialMapAndItsPlainTwinDifferOnlyInTheSpecials) {
         if (b["kind"] == "Fortess") EXPECT_EQ(b["turrets"].size(), 6u);
     }
     EXPECT_EQ(kinds, (std::map<std::string, int>{
-                         {"Fortess", 1}, {"House", 60}, {"RocketTower", 8}, {"Tower", 16}}));
+                         {"Fortess", 1}, {"House", 72}, {"RocketTower", 8}, {"Tower", 16}}));
     for (const char* items : {"mines", "walls", "sheepHerds"}) {
         EXPECT_FALSE(special[items].empty()) << items;
         EXPECT_FALSE(plain.contains(items)) << items;

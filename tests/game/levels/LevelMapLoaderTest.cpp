@@ -232,7 +232,13 @@ INSTANTIATE_TEST_SUITE_P(
                    "/buildings/0/warriorTemplate", "Plain, Jelly"},
         BrokenCase{"BuildingsNotArray", "/buildings", "{}", "", "/buildings", "must be an array"},
         BrokenCase{"ColliderShape", "/buildings/0/hitCollider", R"({"shape": "cone"})", "",
-                   "/buildings/0/hitCollider/shape", "sphere, box, capsule"}),
+                   "/buildings/0/hitCollider/shape", "sphere, box, capsule"},
+        // 1.2 from the centre of the default sphere of 0.8: a warrior stands 0.4 short.
+        BrokenCase{"SpawnPointOutOfReach", "/buildings/2/spawnPoint", "[0, 0, 1.2]", "",
+                   "/buildings/2/spawnPoint", "stops 0.40 from the hitCollider"},
+        BrokenCase{"HitColliderOutOfReach", "/buildings/3/hitCollider",
+                   R"({"shape": "box", "center": [0, 0, 3], "size": [1, 1, 1]})", "",
+                   "/buildings/3/hitCollider", "never reaches it"}),
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST(LevelMapLoader, BrokenMapIsLoggedWithFileAndPathAndBuildsNothing) {
