@@ -171,11 +171,13 @@ constexpr FieldSpec kFields[] = {
     {"destroyedEvents", "item", false},
     // Warriors of the player that died and are still on the map.
     {"dying", "player", false},
+    // A widget of the screens by its "View/widget" path: 1 while it is shown.
+    {"shown", "widget", false},
 };
 
 std::vector<Check> ParseChecks(const json& value, const std::string& path) {
     if (!value.is_object()) Fail(path, "must be an object of expected values");
-    for (const char* key : {"building", "player", "sound", "haptic", "herd", "item"})
+    for (const char* key : {"building", "player", "sound", "haptic", "herd", "item", "widget"})
         if (value.contains(key) &&
             (!value[key].is_string() || value[key].get<std::string>().empty()))
             Fail(path + "/" + key, "must be a non-empty id");
@@ -192,6 +194,12 @@ std::vector<Check> ParseChecks(const json& value, const std::string& path) {
         radius = Number(value["radius"], path + "/radius", 0.0, Limits::kMaxCoordinate);
         if (!(radius > 0.0)) Fail(path + "/radius", "must be positive");
     }
+    std::optional<double> above;
+    if (value.contains("above")) {
+        if (!counts) Fail(path + "/above", "only narrows \"warriors\" and \"dying\"");
+        above = Number(value["above"], path + "/above", -Limits::kMaxCoordinate,
+                       Limits::kMaxCoordinate);
+    }
     int turret = 0;
     if (value.contains("turret")) {
         if (!value.contains("turretTarget") && !value.contains("turretQueue") &&
@@ -202,7 +210,8 @@ std::vector<Check> ParseChecks(const json& value, const std::string& path) {
     std::vector<Check> checks;
     for (const auto& [key, expected] : value.items()) {
         if (key == "building" || key == "player" || key == "around" || key == "radius" ||
-            key == "sound" || key == "haptic" || key == "herd" || key == "item" || key == "turret")
+            key == "sound" || key == "haptic" || key == "herd" || key == "item" ||
+            key == "turret" || key == "widget" || key == "above")
             continue;
         const FieldSpec* spec = nullptr;
         for (const FieldSpec& f : kFields)
@@ -220,6 +229,7 @@ std::vector<Check> ParseChecks(const json& value, const std::string& path) {
         if (key == "warriors" || key == "dying") {
             check.around = around;
             check.radius = radius;
+            check.above = above;
         }
         check.turret = turret;
         if (key == "levelState") {
@@ -238,9 +248,8 @@ std::vector<Check> ParseChecks(const json& value, const std::string& path) {
     return checks;
 }
 
-const std::set<std::string> kVerbs = {"press",   "drag",          "release", "connect",
-                                      "tap",     "advance",       "advanceFrames",
-                                      "start",   "timeScale",     "expect"};
+const std::set<std::string> kVerbs = {"press",   "drag",          "release", "connect",   "tap",
+                                      "advance", "advanceFrames", "start",   "timeScale", "expect"};
 
 Step ParseStep(const json& value, const std::string& path) {
     if (!value.is_object()) Fail(path, "a step must be an object");
@@ -308,10 +317,9 @@ Step ParseStep(const json& value, const std::string& path) {
 
 ScenarioDocument Parse(const json& document, const std::filesystem::path& baseDir) {
     if (!document.is_object()) Fail("", "a scenario must be a JSON object");
-    const std::set<std::string> known = {"name",     "description", "map",       "mapFile",
-                                         "seed",     "frameTime",   "timeScale", "config",
-                                         "start",    "steps",       "settings",  "screens",
-                                         "progress"};
+    const std::set<std::string> known = {"name",      "description", "map",     "mapFile", "seed",
+                                         "frameTime", "timeScale",   "config",  "start",   "steps",
+                                         "settings",  "screens",     "progress"};
     for (const auto& [key, unused] : document.items())
         if (!known.count(key)) Fail("/" + key, "unknown field");
 

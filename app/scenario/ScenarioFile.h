@@ -19,7 +19,7 @@ namespace Scenario {
 struct Target {
     enum class Kind { Building, World, Screen, Widget };
     Kind kind = Kind::Building;
-    std::string building;  // or the widget's path
+    std::string building;   // or the widget's path
     glm::vec3 point{0.0f};  // world, or screen in x and y
 };
 
@@ -38,6 +38,8 @@ struct Check {
     // warriors: only those whose ground distance to this point is at most radius.
     std::optional<glm::vec3> around;
     double radius = 1.0;
+    // warriors, dying: only those higher than this over the ground.
+    std::optional<double> above;
     // The fortress turret the turret fields are about.
     int turret = 0;
 };

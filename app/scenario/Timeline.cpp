@@ -222,6 +222,13 @@ json HerdValue(const Runner& runner, const Check& check) {
     return nullptr;
 }
 
+// Whether a warrior at the point is one a count with around, radius and above takes in.
+bool Near(const Check& check, const glm::vec3& at) {
+    if (check.above && !(at.y > *check.above)) return false;
+    if (!check.around) return true;
+    return glm::length(glm::vec2(at.x - check.around->x, at.z - check.around->z)) <= check.radius;
+}
+
 json ItemValue(const Runner& runner, const Check& check) {
     if (check.field == "destroyedEvents") {
         const std::optional<int> count = runner.ItemEndings(check.subject);
@@ -249,12 +256,7 @@ int DyingWarriors(const Runner& runner, const Check& check) {
             for (const auto* w : root->GetComponentsInChildren<Game::Warriors::WarriorBase>()) {
                 if (w->CanMove() || !w->Owner() || AuthoredId(*w->Owner()) != check.subject)
                     continue;
-                const glm::vec3 at = w->GetTransform().Position();
-                if (check.around &&
-                    glm::length(glm::vec2(at.x - check.around->x, at.z - check.around->z)) >
-                        check.radius)
-                    continue;
-                ++count;
+                count += Near(check, w->GetTransform().Position());
             }
     }
     return count;
@@ -265,6 +267,11 @@ json Actual(const Runner& runner, const Check& check) {
         return HerdValue(runner, check);
     if (check.field == "armed" || check.field == "hp" || check.field == "destroyedEvents")
         return ItemValue(runner, check);
+    if (check.field == "shown") {
+        std::string error;
+        const Engine::GameObject* widget = FindWidget(runner.World(), check.subject, error);
+        return widget ? json(widget->ActiveInHierarchy() ? 1 : 0) : json(nullptr);
+    }
     if (check.field == "dying")
         return runner.FindPlayer(check.subject) ? json(DyingWarriors(runner, check))
                                                 : json(nullptr);
@@ -277,12 +284,9 @@ json Actual(const Runner& runner, const Check& check) {
     }
     if (check.field == "warriors") {
         if (!runner.FindPlayer(check.subject)) return nullptr;
-        if (!check.around) return runner.LivingWarriors(check.subject);
         int count = 0;
-        for (const LivingWarrior& w : CollectWarriors(runner.World())) {
-            const glm::vec2 gap(w.position.x - check.around->x, w.position.z - check.around->z);
-            if (w.ownerId == check.subject && glm::length(gap) <= check.radius) ++count;
-        }
+        for (const LivingWarrior& w : CollectWarriors(runner.World()))
+            count += w.ownerId == check.subject && Near(check, w.position);
         return count;
     }
     const Game::Houses::Building* building = runner.FindBuilding(check.subject);
