@@ -155,8 +155,10 @@ constexpr FieldSpec kFields[] = {
     {"herdWays", "herd", false},
     {"herdBlocking", "herd", false},
     // A fortress turret ("turret": index, default 0): the owner id of the warrior it takes aim
-    // at ("none" between aims), warriors waiting in its sight, bullets fired.
+    // at ("none" between aims), the map id of the house that warrior came from, warriors
+    // waiting in its sight, bullets fired.
     {"turretTarget", "building", true},
+    {"turretTargetFrom", "building", true},
     {"turretQueue", "building", false},
     {"turretShots", "building", false},
     // A bomb strike on the building: the bomb's height over it, 1 once the blast went off,
@@ -202,8 +204,8 @@ std::vector<Check> ParseChecks(const json& value, const std::string& path) {
     }
     int turret = 0;
     if (value.contains("turret")) {
-        if (!value.contains("turretTarget") && !value.contains("turretQueue") &&
-            !value.contains("turretShots"))
+        if (!value.contains("turretTarget") && !value.contains("turretTargetFrom") &&
+            !value.contains("turretQueue") && !value.contains("turretShots"))
             Fail(path + "/turret", "only picks the turret of turret fields");
         turret = static_cast<int>(Count(value["turret"], path + "/turret"));
     }

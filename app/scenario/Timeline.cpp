@@ -133,6 +133,10 @@ json TurretValue(const Game::Houses::Building& building, const Check& check) {
     if (check.field == "turretShots") return turret->Shots();
     const Game::Warriors::WarriorBase* aimed = turret->AimedAt();
     if (!aimed) return "none";
+    if (check.field == "turretTargetFrom") {
+        const Game::Houses::SelectableBuilding* from = aimed->StartHouse();
+        return from ? json(AuthoredId(*from)) : json("");
+    }
     return aimed->Owner() ? json(AuthoredId(*aimed->Owner())) : json("");
 }
 
