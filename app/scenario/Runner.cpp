@@ -161,6 +161,7 @@ bool Runner::Open(std::string& error) {
     }
     World().GetTime().SetTimeScale(setup_.timeScale);
     WatchItems();
+    WatchLevels();
     // The map's components start on the frame after it appears.
     session_->Step(setup_.frameTime);
     if (setup_.start) {
@@ -291,6 +292,26 @@ void Runner::WatchItems() {
         watch(mine->GetGameObject(), mine->MineDestroyed());
     for (auto* wall : root.GetComponentsInChildren<Game::Houses::DestroyedWallItem>(true))
         watch(wall->GetGameObject(), wall->WallDestroyed());
+}
+
+void Runner::WatchLevels() {
+    if (!Level()) return;
+    for (auto* building : Level()->Buildings()) {
+        if (!building) continue;
+        auto rises = std::make_shared<int>(0);
+        auto last = std::make_shared<int>(building->HouseLevel().Value());
+        levelRises_.emplace_back(AuthoredId(*building), rises);
+        itemWatches_.Add(building->HouseLevel().SubscribeChanges([rises, last](int level) {
+            if (level > *last) ++*rises;
+            *last = level;
+        }));
+    }
+}
+
+std::optional<int> Runner::LevelRises(const std::string& id) const {
+    for (const auto& [name, count] : levelRises_)
+        if (name == id) return *count;
+    return std::nullopt;
 }
 
 std::optional<int> Runner::ItemEndings(const std::string& id) const {

@@ -132,6 +132,9 @@ public:
     // Times the mine or wall of that map id reported its end since Open; nullopt when the map
     // has none such.
     std::optional<int> ItemEndings(const std::string& id) const;
+    // Times the level of the building of that map id went up since Open (every change counts,
+    // also one undone within a frame); nullopt when the map has none such.
+    std::optional<int> LevelRises(const std::string& id) const;
 
     // The state hash of the current frame (see StateHash.h).
     std::uint64_t Hash() const;
@@ -139,6 +142,7 @@ public:
 private:
     // Counts every mine's and wall's report of its end.
     void WatchItems();
+    void WatchLevels();
 
     std::string soundLogFile_;
     bool silent_ = false;
@@ -152,6 +156,7 @@ private:
     std::function<void()> frameHook_;
     glm::vec2 pointer_{0.0f};
     std::vector<std::pair<std::string, std::shared_ptr<int>>> itemEndings_;
+    std::vector<std::pair<std::string, std::shared_ptr<int>>> levelRises_;
     Engine::CompositeDisposable itemWatches_;
 };
 

@@ -136,6 +136,8 @@ constexpr FieldSpec kFields[] = {
     {"ownerKind", "building", true},
     {"ownerId", "building", true},
     {"level", "building", false},
+    // Times the building's level went up since the map opened.
+    {"levelRises", "building", false},
     {"stage", "building", false},
     {"freeWays", "building", false},
     {"ways", "building", false},

@@ -293,6 +293,10 @@ json Actual(const Runner& runner, const Check& check) {
             count += w.ownerId == check.subject && Near(check, w.position);
         return count;
     }
+    if (check.field == "levelRises") {
+        const std::optional<int> rises = runner.LevelRises(check.subject);
+        return rises ? json(*rises) : json(nullptr);
+    }
     const Game::Houses::Building* building = runner.FindBuilding(check.subject);
     return building ? BuildingValue(*building, check) : json(nullptr);
 }
