@@ -5,6 +5,7 @@
 
 #include "app/scenario/Limits.h"
 #include "app/scenario/StateHash.h"
+#include "game/levels/PlayerData.h"
 
 namespace Scenario {
 namespace {
@@ -49,7 +50,7 @@ float Coordinate(const json& value, const std::string& path) {
 std::string Unplayable(const Replay& replay) {
     for (std::size_t i = 0; i < replay.events.size(); ++i) {
         const InputEvent& e = replay.events[i];
-        if (e.type == InputEvent::Type::Start) continue;
+        if (e.type == InputEvent::Type::Start || e.type == InputEvent::Type::TimeScale) continue;
         for (int axis = 0; axis < 2; ++axis) {
             const float v = e.position[axis];
             if (!(std::fabs(v) <= Limits::kMaxCoordinate))
@@ -98,6 +99,22 @@ Replay Parse(const json& doc, const std::filesystem::path& baseDir) {
         if (!doc["config"].is_object()) Fail("/config", "must be an object of remote keys");
         if (!doc["config"].empty()) setup.configOverrides = doc["config"].dump();
     }
+    if (doc.contains("screens")) {
+        if (!doc["screens"].is_boolean()) Fail("/screens", "must be true or false");
+        setup.screens = doc["screens"].get<bool>();
+    }
+    if (doc.contains("progress")) {
+        const json& progress = doc["progress"];
+        if (!progress.is_object()) Fail("/progress", "must be an object");
+        for (const auto& [key, value] : progress.items()) {
+            if (key != "Money" && key != "AmountOfBombs")
+                Fail("/progress/" + key, "unknown field (Money or AmountOfBombs)");
+            const std::uint64_t amount = Unsigned(value, "/progress/" + key);
+            if (amount > static_cast<std::uint64_t>(Game::Player::PlayerData::kMaxAmount))
+                Fail("/progress/" + key, "is beyond any stored amount");
+            (key == "Money" ? setup.money : setup.bombs) = static_cast<int>(amount);
+        }
+    }
     const json& start = Field(doc, "start", "");
     if (!start.is_boolean()) Fail("/start", "must be true or false");
     setup.start = start.get<bool>();
@@ -120,9 +137,12 @@ Replay Parse(const json& doc, const std::filesystem::path& baseDir) {
         const json& type = Field(e, "type", at);
         const auto parsed =
             type.is_string() ? ParseInputEventType(type.get<std::string>()) : std::nullopt;
-        if (!parsed) Fail(at + "/type", "must be down, move, up or start");
+        if (!parsed) Fail(at + "/type", "must be down, move, up, start or timeScale");
         event.type = *parsed;
-        if (event.type != InputEvent::Type::Start)
+        if (event.type == InputEvent::Type::TimeScale)
+            event.scale = static_cast<float>(
+                Finite(Field(e, "scale", at), at + "/scale", 0.0, Limits::kMaxTimeScale));
+        else if (event.type != InputEvent::Type::Start)
             event.position = {Coordinate(Field(e, "x", at), at + "/x"),
                               Coordinate(Field(e, "y", at), at + "/y")};
         replay.events.push_back(event);
@@ -164,10 +184,15 @@ std::string WriteReplay(const Replay& replay, const std::filesystem::path& baseD
     }
     doc["config"] =
         setup.configOverrides.empty() ? json::object() : json::parse(setup.configOverrides);
+    if (setup.screens) doc["screens"] = true;
+    if (setup.money || setup.bombs)
+        doc["progress"] = {{"Money", setup.money}, {"AmountOfBombs", setup.bombs}};
     json events = json::array();
     for (const InputEvent& e : replay.events) {
         json line = {{"frame", e.frame}, {"type", Name(e.type)}};
-        if (e.type != InputEvent::Type::Start) {
+        if (e.type == InputEvent::Type::TimeScale) {
+            line["scale"] = e.scale;
+        } else if (e.type != InputEvent::Type::Start) {
             line["x"] = e.position.x;
             line["y"] = e.position.y;
         }

@@ -21,10 +21,13 @@
 #include "engine/util/Log.h"
 #include "game/GameController.h"
 #include "game/houses/Building.h"
+#include "game/houses/DestroyedWallItem.h"
+#include "game/houses/MineItem.h"
 #include "game/levels/AuthoredComponents.h"
 #include "game/levels/ChangedConstants.h"
 #include "game/levels/LevelController.h"
 #include "game/levels/LevelMapLoader.h"
+#include "game/levels/LevelView.h"
 #include "game/levels/LevelsContainer.h"
 #include "game/levels/MapBehaviours.h"
 #include "game/player/PlayerController.h"
@@ -66,13 +69,15 @@ const char* Name(InputEvent::Type type) {
             return "up";
         case InputEvent::Type::Start:
             return "start";
+        case InputEvent::Type::TimeScale:
+            return "timeScale";
     }
     return "?";
 }
 
 std::optional<InputEvent::Type> ParseInputEventType(const std::string& name) {
     for (auto type : {InputEvent::Type::Down, InputEvent::Type::Move, InputEvent::Type::Up,
-                      InputEvent::Type::Start})
+                      InputEvent::Type::Start, InputEvent::Type::TimeScale})
         if (name == Name(type)) return type;
     return std::nullopt;
 }
@@ -124,13 +129,14 @@ bool Runner::Open(std::string& error) {
     options.assetsRoot = assets_;
     // The progress points at the second of two entries for the map, so the game waits on the
     // loaded level instead of starting a first-ever level by itself.
-    options.progress = Game::Player::PlayerData{.LevelIndex = 1};
+    options.progress = Game::Player::PlayerData{
+        .LevelIndex = 1, .Money = setup_.money, .AmountOfBombs = setup_.bombs};
     options.seed = setup_.seed;
     options.configOverrides = setup_.configOverrides;
     options.levels = {setup_.map, setup_.map};
     options.settings = setup_.settings;
     options.sound.logFile = soundLogFile_;
-    options.screens = screens_;
+    options.screens = screens_ || setup_.screens;
     if (silent_) {
         options.sound.device = std::make_unique<Engine::NullAudioDevice>();
         options.sound.haptics = std::make_unique<Engine::NullHaptics>();
@@ -154,6 +160,8 @@ bool Runner::Open(std::string& error) {
         return false;
     }
     World().GetTime().SetTimeScale(setup_.timeScale);
+    WatchItems();
+    WatchLevels();
     // The map's components start on the frame after it appears.
     session_->Step(setup_.frameTime);
     if (setup_.start) {
@@ -189,6 +197,14 @@ void Runner::Push(InputEvent::Type type, glm::vec2 screen) {
     Apply(event);
 }
 
+void Runner::PushTimeScale(float scale) {
+    InputEvent event;
+    event.frame = frame_;
+    event.type = InputEvent::Type::TimeScale;
+    event.scale = scale;
+    Apply(event);
+}
+
 void Runner::Apply(const InputEvent& event) {
     Engine::Input& input = World().GetInput();
     switch (event.type) {
@@ -204,8 +220,12 @@ void Runner::Apply(const InputEvent& event) {
         case InputEvent::Type::Start:
             if (auto* controller = GameController()) controller->StartLevel();
             break;
+        case InputEvent::Type::TimeScale:
+            World().GetTime().SetTimeScale(event.scale);
+            break;
     }
-    if (event.type != InputEvent::Type::Start) pointer_ = event.position;
+    if (event.type != InputEvent::Type::Start && event.type != InputEvent::Type::TimeScale)
+        pointer_ = event.position;
     InputEvent logged = event;
     logged.frame = frame_;
     events_.push_back(logged);
@@ -257,6 +277,47 @@ int Runner::LivingWarriors(const std::string& playerId) const {
     for (const LivingWarrior& warrior : CollectWarriors(World()))
         if (warrior.ownerId == playerId) ++count;
     return count;
+}
+
+void Runner::WatchItems() {
+    const Game::Levels::LevelView* view = Level() ? Level()->View() : nullptr;
+    if (!view) return;
+    auto watch = [this](const Engine::GameObject& item, auto signal) {
+        auto count = std::make_shared<int>(0);
+        itemEndings_.emplace_back(item.Name(), count);
+        itemWatches_.Add(signal.Subscribe([count](Engine::Unit) { ++*count; }));
+    };
+    Engine::GameObject& root = view->GetGameObject();
+    for (auto* mine : root.GetComponentsInChildren<Game::Houses::MineItem>(true))
+        watch(mine->GetGameObject(), mine->MineDestroyed());
+    for (auto* wall : root.GetComponentsInChildren<Game::Houses::DestroyedWallItem>(true))
+        watch(wall->GetGameObject(), wall->WallDestroyed());
+}
+
+void Runner::WatchLevels() {
+    if (!Level()) return;
+    for (auto* building : Level()->Buildings()) {
+        if (!building) continue;
+        auto rises = std::make_shared<int>(0);
+        auto last = std::make_shared<int>(building->HouseLevel().Value());
+        levelRises_.emplace_back(AuthoredId(*building), rises);
+        itemWatches_.Add(building->HouseLevel().SubscribeChanges([rises, last](int level) {
+            if (level > *last) ++*rises;
+            *last = level;
+        }));
+    }
+}
+
+std::optional<int> Runner::LevelRises(const std::string& id) const {
+    for (const auto& [name, count] : levelRises_)
+        if (name == id) return *count;
+    return std::nullopt;
+}
+
+std::optional<int> Runner::ItemEndings(const std::string& id) const {
+    for (const auto& [name, count] : itemEndings_)
+        if (name == id) return *count;
+    return std::nullopt;
 }
 
 std::uint64_t Runner::Hash() const {

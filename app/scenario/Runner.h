@@ -11,6 +11,8 @@
 #include <glm/vec2.hpp>
 #include <glm/vec3.hpp>
 
+#include "engine/reactive/Disposable.h"
+
 namespace Engine {
 class SoundLog;
 class World;
@@ -49,14 +51,21 @@ struct Setup {
     bool start = true;
     // Stored integer settings ("Music", "Sounds", "Vibration") before the game starts.
     std::vector<std::pair<std::string, int>> settings;
+    // The windows, HUD and popups over the map, so taps can reach the level screen's buttons.
+    bool screens = false;
+    // The player's stored coins and bombs at the start.
+    int money = 0;
+    int bombs = 0;
 };
 
 // One raw input event, as pushed before the frame of that number is stepped.
 struct InputEvent {
-    enum class Type { Down, Move, Up, Start };
+    enum class Type { Down, Move, Up, Start, TimeScale };
     std::uint64_t frame = 0;
     Type type = Type::Move;
     glm::vec2 position{0.0f};
+    // TimeScale: the engine's new time scale.
+    float scale = 1.0f;
 };
 
 const char* Name(InputEvent::Type type);
@@ -89,6 +98,8 @@ public:
 
     // Pointer events in screen pixels, applied at the next frame.
     void Push(InputEvent::Type type, glm::vec2 screen = glm::vec2(0.0f));
+    // Sets the engine's time scale from the next frame on (logged like an input event).
+    void PushTimeScale(float scale);
     // Replays a logged event; its frame must be the current one.
     void Apply(const InputEvent& event);
     const std::vector<InputEvent>& Events() const { return events_; }
@@ -118,11 +129,21 @@ public:
     Game::Player::PlayerController* FindPlayer(const std::string& id) const;
     // Warriors on the map that still walk, of the player with that id.
     int LivingWarriors(const std::string& playerId) const;
+    // Times the mine or wall of that map id reported its end since Open; nullopt when the map
+    // has none such.
+    std::optional<int> ItemEndings(const std::string& id) const;
+    // Times the level of the building of that map id went up since Open (every change counts,
+    // also one undone within a frame); nullopt when the map has none such.
+    std::optional<int> LevelRises(const std::string& id) const;
 
     // The state hash of the current frame (see StateHash.h).
     std::uint64_t Hash() const;
 
 private:
+    // Counts every mine's and wall's report of its end.
+    void WatchItems();
+    void WatchLevels();
+
     std::string soundLogFile_;
     bool silent_ = false;
     bool screens_ = false;
@@ -134,6 +155,9 @@ private:
     std::vector<InputEvent> events_;
     std::function<void()> frameHook_;
     glm::vec2 pointer_{0.0f};
+    std::vector<std::pair<std::string, std::shared_ptr<int>>> itemEndings_;
+    std::vector<std::pair<std::string, std::shared_ptr<int>>> levelRises_;
+    Engine::CompositeDisposable itemWatches_;
 };
 
 // The id a map gives a building or a side ("" when it gives none).

@@ -36,6 +36,9 @@ double Number(const json& value, const std::string& path, double lo, double hi) 
     return number;
 }
 
+// The most coins or bombs a stored record may hold.
+constexpr double kMaxStoredAmount = 1e9;
+
 double Seconds(const json& value, const std::string& path) {
     return Number(value, path, 0.0, Limits::kMaxSeconds);
 }
@@ -70,13 +73,18 @@ Target ParseTarget(const json& value, const std::string& path) {
     } else if (value.is_object() && value.size() == 1 && value.contains("screen")) {
         target.kind = Target::Kind::Screen;
         target.point = Point(value["screen"], 2, path + "/screen");
+    } else if (value.is_object() && value.size() == 1 && value.contains("widget")) {
+        target.kind = Target::Kind::Widget;
+        if (!value["widget"].is_string() || value["widget"].get<std::string>().empty())
+            Fail(path + "/widget", "must be a \"View/widget\" path");
+        target.building = value["widget"].get<std::string>();
     } else if (value.is_object() && value.size() == 1 && value.contains("world")) {
         target.kind = Target::Kind::World;
         target.point = Point(value["world"], 3, path + "/world");
     } else {
         Fail(path,
-             "must be a building id, [x, y, z], {\"world\": [x, y, z]} or "
-             "{\"screen\": [x, y]}");
+             "must be a building id, [x, y, z], {\"world\": [x, y, z]}, "
+             "{\"screen\": [x, y]} or {\"widget\": \"View/widget\"}");
     }
     return target;
 }
@@ -128,6 +136,8 @@ constexpr FieldSpec kFields[] = {
     {"ownerKind", "building", true},
     {"ownerId", "building", true},
     {"level", "building", false},
+    // Times the building's level went up since the map opened.
+    {"levelRises", "building", false},
     {"stage", "building", false},
     {"freeWays", "building", false},
     {"ways", "building", false},
@@ -146,19 +156,41 @@ constexpr FieldSpec kFields[] = {
     {"sheepAtStart", "herd", false},
     {"herdWays", "herd", false},
     {"herdBlocking", "herd", false},
+    // A fortress turret ("turret": index, default 0): the owner id of the warrior it takes aim
+    // at ("none" between aims), the map id of the house that warrior came from, warriors
+    // waiting in its sight, bullets fired.
+    {"turretTarget", "building", true},
+    {"turretTargetFrom", "building", true},
+    {"turretQueue", "building", false},
+    {"turretShots", "building", false},
+    // A bomb strike on the building: the bomb's height over it, 1 once the blast went off,
+    // strike objects still under it.
+    {"bombHeight", "building", false},
+    {"blast", "building", false},
+    {"strikes", "building", false},
+    // A mine or wall by its map id: 1 while it still works, the wall's hit points, times it
+    // reported its end.
+    {"armed", "item", false},
+    {"hp", "item", false},
+    {"destroyedEvents", "item", false},
+    // Warriors of the player that died and are still on the map.
+    {"dying", "player", false},
+    // A widget of the screens by its "View/widget" path: 1 while it is shown.
+    {"shown", "widget", false},
 };
 
 std::vector<Check> ParseChecks(const json& value, const std::string& path) {
     if (!value.is_object()) Fail(path, "must be an object of expected values");
-    for (const char* key : {"building", "player", "sound", "haptic", "herd"})
+    for (const char* key : {"building", "player", "sound", "haptic", "herd", "item", "widget"})
         if (value.contains(key) &&
             (!value[key].is_string() || value[key].get<std::string>().empty()))
             Fail(path + "/" + key, "must be a non-empty id");
     // A place and a radius narrow a warrior count down to the warriors there.
     std::optional<glm::vec3> around;
     double radius = 1.0;
+    const bool counts = value.contains("warriors") || value.contains("dying");
     if (value.contains("around")) {
-        if (!value.contains("warriors")) Fail(path + "/around", "only narrows \"warriors\"");
+        if (!counts) Fail(path + "/around", "only narrows \"warriors\" and \"dying\"");
         around = Point(value["around"], 3, path + "/around");
     }
     if (value.contains("radius")) {
@@ -166,10 +198,24 @@ std::vector<Check> ParseChecks(const json& value, const std::string& path) {
         radius = Number(value["radius"], path + "/radius", 0.0, Limits::kMaxCoordinate);
         if (!(radius > 0.0)) Fail(path + "/radius", "must be positive");
     }
+    std::optional<double> above;
+    if (value.contains("above")) {
+        if (!counts) Fail(path + "/above", "only narrows \"warriors\" and \"dying\"");
+        above = Number(value["above"], path + "/above", -Limits::kMaxCoordinate,
+                       Limits::kMaxCoordinate);
+    }
+    int turret = 0;
+    if (value.contains("turret")) {
+        if (!value.contains("turretTarget") && !value.contains("turretTargetFrom") &&
+            !value.contains("turretQueue") && !value.contains("turretShots"))
+            Fail(path + "/turret", "only picks the turret of turret fields");
+        turret = static_cast<int>(Count(value["turret"], path + "/turret"));
+    }
     std::vector<Check> checks;
     for (const auto& [key, expected] : value.items()) {
         if (key == "building" || key == "player" || key == "around" || key == "radius" ||
-            key == "sound" || key == "haptic" || key == "herd")
+            key == "sound" || key == "haptic" || key == "herd" || key == "item" ||
+            key == "turret" || key == "widget" || key == "above")
             continue;
         const FieldSpec* spec = nullptr;
         for (const FieldSpec& f : kFields)
@@ -184,10 +230,12 @@ std::vector<Check> ParseChecks(const json& value, const std::string& path) {
             check.subject = value[spec->subjectKey].get<std::string>();
         }
         check.expected = ParseExpected(expected, spec->textual, path + "/" + key);
-        if (key == "warriors") {
+        if (key == "warriors" || key == "dying") {
             check.around = around;
             check.radius = radius;
+            check.above = above;
         }
+        check.turret = turret;
         if (key == "levelState") {
             bool known = false;
             for (int state = 0; !LevelStateName(state).empty(); ++state)
@@ -204,8 +252,8 @@ std::vector<Check> ParseChecks(const json& value, const std::string& path) {
     return checks;
 }
 
-const std::set<std::string> kVerbs = {"press",   "drag",          "release", "connect",
-                                      "advance", "advanceFrames", "start",   "expect"};
+const std::set<std::string> kVerbs = {"press",   "drag",          "release", "connect",   "tap",
+                                      "advance", "advanceFrames", "start",   "timeScale", "expect"};
 
 Step ParseStep(const json& value, const std::string& path) {
     if (!value.is_object()) Fail(path, "a step must be an object");
@@ -217,15 +265,15 @@ Step ParseStep(const json& value, const std::string& path) {
     }
     if (verb.empty())
         Fail(path,
-             "names no action (press, drag, release, connect, advance, "
-             "advanceFrames, start, expect)");
+             "names no action (press, drag, release, connect, tap, advance, "
+             "advanceFrames, start, timeScale, expect)");
     const std::string at = path + "/" + verb;
     const json& arg = value[verb];
     std::set<std::string> allowed = {verb};
 
     Step step;
-    if (verb == "press") {
-        step.kind = Step::Kind::Press;
+    if (verb == "press" || verb == "tap") {
+        step.kind = verb == "press" ? Step::Kind::Press : Step::Kind::Tap;
         step.targets.push_back(ParseTarget(arg, at));
     } else if (verb == "drag" || verb == "connect") {
         step.kind = verb == "drag" ? Step::Kind::Drag : Step::Kind::Connect;
@@ -252,13 +300,19 @@ Step ParseStep(const json& value, const std::string& path) {
         step.frames = Count(arg, at);
     } else if (verb == "start") {
         step.kind = Step::Kind::Start;
+    } else if (verb == "timeScale") {
+        step.kind = Step::Kind::TimeScale;
+        step.scale = static_cast<float>(Number(arg, at, 0.0, Limits::kMaxTimeScale));
     } else {
         step.kind = Step::Kind::Expect;
         step.checks = ParseChecks(arg, at);
         allowed.insert("within");
-        if (value.contains("within")) {
-            step.within = Seconds(value["within"], path + "/within");
-        }
+        allowed.insert("throughout");
+        if (value.contains("within") && value.contains("throughout"))
+            Fail(path, "waits (within) or holds (throughout), not both");
+        if (value.contains("within")) step.within = Seconds(value["within"], path + "/within");
+        if (value.contains("throughout"))
+            step.throughout = Seconds(value["throughout"], path + "/throughout");
     }
     for (const auto& [key, unused] : value.items())
         if (!allowed.count(key)) Fail(path + "/" + key, "does not belong to a " + verb + " step");
@@ -267,9 +321,9 @@ Step ParseStep(const json& value, const std::string& path) {
 
 ScenarioDocument Parse(const json& document, const std::filesystem::path& baseDir) {
     if (!document.is_object()) Fail("", "a scenario must be a JSON object");
-    const std::set<std::string> known = {"name",  "description", "map",       "mapFile",
-                                         "seed",  "frameTime",   "timeScale", "config",
-                                         "start", "steps",       "settings"};
+    const std::set<std::string> known = {"name",      "description", "map",     "mapFile", "seed",
+                                         "frameTime", "timeScale",   "config",  "start",   "steps",
+                                         "settings",  "screens",     "progress"};
     for (const auto& [key, unused] : document.items())
         if (!known.count(key)) Fail("/" + key, "unknown field");
 
@@ -312,6 +366,22 @@ ScenarioDocument Parse(const json& document, const std::filesystem::path& baseDi
     if (document.contains("config")) {
         if (!document["config"].is_object()) Fail("/config", "must be an object of remote keys");
         setup.configOverrides = document["config"].dump();
+    }
+    if (document.contains("screens")) {
+        if (!document["screens"].is_boolean()) Fail("/screens", "must be true or false");
+        setup.screens = document["screens"].get<bool>();
+    }
+    if (document.contains("progress")) {
+        const json& progress = document["progress"];
+        if (!progress.is_object()) Fail("/progress", "must be an object of coins and bombs");
+        for (const auto& [key, amount] : progress.items()) {
+            if (key != "Money" && key != "AmountOfBombs")
+                Fail("/progress/" + key, "unknown field (Money or AmountOfBombs)");
+            if (!amount.is_number_unsigned())
+                Fail("/progress/" + key, "must be a whole number, not negative");
+            (key == "Money" ? setup.money : setup.bombs) =
+                static_cast<int>(Number(amount, "/progress/" + key, 0, kMaxStoredAmount));
+        }
     }
     if (document.contains("start")) {
         if (!document["start"].is_boolean()) Fail("/start", "must be true or false");

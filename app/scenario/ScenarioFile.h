@@ -14,11 +14,12 @@
 
 namespace Scenario {
 
-// Where a finger goes: a building by its id in the map, a world point, or a screen point.
+// Where a finger goes: a building by its id in the map, a world point, a screen point, or a
+// widget of the screens by its "View/widget" path.
 struct Target {
-    enum class Kind { Building, World, Screen };
+    enum class Kind { Building, World, Screen, Widget };
     Kind kind = Kind::Building;
-    std::string building;
+    std::string building;   // or the widget's path
     glm::vec3 point{0.0f};  // world, or screen in x and y
 };
 
@@ -37,12 +38,16 @@ struct Check {
     // warriors: only those whose ground distance to this point is at most radius.
     std::optional<glm::vec3> around;
     double radius = 1.0;
+    // warriors, dying: only those higher than this over the ground.
+    std::optional<double> above;
+    // The fortress turret the turret fields are about.
+    int turret = 0;
 };
 
 struct Step {
-    enum class Kind { Press, Drag, Release, Connect, Advance, Start, Expect };
+    enum class Kind { Press, Drag, Release, Connect, Tap, Advance, Start, TimeScale, Expect };
     Kind kind = Kind::Advance;
-    // press: one; drag: the points passed through; release: none or one; connect: two.
+    // press, tap: one; drag: the points passed through; release: none or one; connect: two.
     std::vector<Target> targets;
     // advance (seconds or frames), drag and connect (frames the drag takes).
     std::uint64_t frames = 0;
@@ -51,6 +56,10 @@ struct Step {
     std::vector<Check> checks;
     // expect: keep stepping up to this long until every check holds.
     double within = 0.0;
+    // expect: the checks must hold on every frame for this long.
+    double throughout = 0.0;
+    // timeScale: the engine's new time scale.
+    float scale = 1.0f;
 };
 
 struct ScenarioDocument {

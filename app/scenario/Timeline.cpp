@@ -11,16 +11,27 @@
 #include "app/scenario/Limits.h"
 #include "app/scenario/Runner.h"
 #include "app/scenario/StateHash.h"
+#include "app/scenario/Widgets.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/Scene.h"
+#include "engine/core/World.h"
+#include "game/IOwner.h"
 #include "game/houses/Building.h"
+#include "game/houses/DestroyedWallItem.h"
+#include "game/houses/Fortess.h"
+#include "game/houses/FortessTower.h"
 #include "game/houses/House.h"
 #include "game/houses/HouseArt.h"
+#include "game/houses/MineItem.h"
 #include "game/houses/SelectableBuilding.h"
+#include "game/items/ArmagedonController.h"
 #include "game/items/SheepControllerAnotherVersion.h"
 #include "game/items/SheepMove.h"
 #include "game/levels/LevelController.h"
 #include "game/levels/LevelView.h"
 #include "game/levels/MapEnums.h"
 #include "game/player/PlayerController.h"
+#include "game/warriors/WarriorBase.h"
 
 namespace Scenario {
 namespace {
@@ -33,6 +44,12 @@ struct Failure {
 
 glm::vec2 Resolve(const Runner& runner, const Target& target) {
     if (target.kind == Target::Kind::Screen) return glm::vec2(target.point);
+    if (target.kind == Target::Kind::Widget) {
+        std::string error;
+        const std::optional<glm::vec2> at = WidgetTapPoint(runner.World(), target.building, error);
+        if (!at) throw Failure{error};
+        return *at;
+    }
     glm::vec3 world = target.point;
     if (target.kind == Target::Kind::Building) {
         const Game::Houses::Building* building = runner.FindBuilding(target.building);
@@ -104,7 +121,48 @@ json ExpectedJson(const Expected& expected) {
     return range;
 }
 
-json BuildingValue(const Game::Houses::Building& building, const std::string& field) {
+json TurretValue(const Game::Houses::Building& building, const Check& check) {
+    const auto* fortess = dynamic_cast<const Game::Houses::Fortess*>(&building);
+    if (!fortess || check.turret < 0 ||
+        static_cast<std::size_t>(check.turret) >= fortess->fortessTowers.size())
+        return nullptr;
+    const Game::Houses::FortessTower* turret =
+        fortess->fortessTowers[static_cast<std::size_t>(check.turret)].Get();
+    if (!turret) return nullptr;
+    if (check.field == "turretQueue") return turret->CurrentWarriors().size();
+    if (check.field == "turretShots") return turret->Shots();
+    const Game::Warriors::WarriorBase* aimed = turret->AimedAt();
+    if (!aimed) return "none";
+    if (check.field == "turretTargetFrom") {
+        const Game::Houses::SelectableBuilding* from = aimed->StartHouse();
+        return from ? json(AuthoredId(*from)) : json("");
+    }
+    return aimed->Owner() ? json(AuthoredId(*aimed->Owner())) : json("");
+}
+
+json StrikeValue(const Game::Houses::Building& building, const std::string& field) {
+    int strikes = 0;
+    bool exploded = false;
+    std::optional<float> height;
+    for (const auto* strike :
+         building.GetGameObject().GetComponentsInChildren<Game::Items::ArmagedonController>(true)) {
+        if (strike->GetGameObject().IsDestroying()) continue;
+        ++strikes;
+        exploded = exploded || strike->Exploded();
+        const Engine::GameObject* bomb = strike->rocket.Get();
+        if (bomb && bomb->ActiveInHierarchy())
+            height = bomb->GetTransform().Position().y - building.GetTransform().Position().y;
+    }
+    if (field == "strikes") return strikes;
+    if (field == "blast") return exploded ? 1 : 0;
+    return height ? json(*height) : json(nullptr);
+}
+
+json BuildingValue(const Game::Houses::Building& building, const Check& check) {
+    const std::string& field = check.field;
+    if (field.rfind("turret", 0) == 0) return TurretValue(building, check);
+    if (field == "bombHeight" || field == "blast" || field == "strikes")
+        return StrikeValue(building, field);
     const Game::IOwner* owner = building.OwnerPtr();
     if (field == "ownerKind")
         return owner ? json(std::string(Enums::Name(owner->PlayerType()))) : json("None");
@@ -168,9 +226,59 @@ json HerdValue(const Runner& runner, const Check& check) {
     return nullptr;
 }
 
+// Whether a warrior at the point is one a count with around, radius and above takes in.
+bool Near(const Check& check, const glm::vec3& at) {
+    if (check.above && !(at.y > *check.above)) return false;
+    if (!check.around) return true;
+    return glm::length(glm::vec2(at.x - check.around->x, at.z - check.around->z)) <= check.radius;
+}
+
+json ItemValue(const Runner& runner, const Check& check) {
+    if (check.field == "destroyedEvents") {
+        const std::optional<int> count = runner.ItemEndings(check.subject);
+        return count ? json(*count) : json(nullptr);
+    }
+    const auto* level = runner.Level();
+    const Game::Levels::LevelView* view = level ? level->View() : nullptr;
+    if (!view) return nullptr;
+    const Engine::GameObject& root = view->GetGameObject();
+    for (const auto* mine : root.GetComponentsInChildren<Game::Houses::MineItem>(true))
+        if (mine->GetGameObject().Name() == check.subject)
+            return check.field == "armed" ? json(mine->IsArmed() ? 1 : 0) : json(nullptr);
+    for (const auto* wall : root.GetComponentsInChildren<Game::Houses::DestroyedWallItem>(true))
+        if (wall->GetGameObject().Name() == check.subject)
+            return check.field == "armed" ? json(wall->IsDestroyed() ? 0 : 1) : json(wall->Hp());
+    return nullptr;
+}
+
+// Warriors of the player on an active object of a loaded scene that are dead but still shown.
+int DyingWarriors(const Runner& runner, const Check& check) {
+    int count = 0;
+    for (Engine::Scene* scene : runner.World().LoadedScenes()) {
+        if (scene->IsDormant()) continue;
+        for (Engine::GameObject* root : scene->RootObjects())
+            for (const auto* w : root->GetComponentsInChildren<Game::Warriors::WarriorBase>()) {
+                if (w->CanMove() || !w->Owner() || AuthoredId(*w->Owner()) != check.subject)
+                    continue;
+                count += Near(check, w->GetTransform().Position());
+            }
+    }
+    return count;
+}
+
 json Actual(const Runner& runner, const Check& check) {
     if (check.field.rfind("sheep", 0) == 0 || check.field.rfind("herd", 0) == 0)
         return HerdValue(runner, check);
+    if (check.field == "armed" || check.field == "hp" || check.field == "destroyedEvents")
+        return ItemValue(runner, check);
+    if (check.field == "shown") {
+        std::string error;
+        const Engine::GameObject* widget = FindWidget(runner.World(), check.subject, error);
+        return widget ? json(widget->ActiveInHierarchy() ? 1 : 0) : json(nullptr);
+    }
+    if (check.field == "dying")
+        return runner.FindPlayer(check.subject) ? json(DyingWarriors(runner, check))
+                                                : json(nullptr);
     if (check.field == "sounds" || check.field == "haptics" || check.field == "lastSound")
         return SoundValue(runner.SoundLog(), check);
     if (check.field == "levelState") {
@@ -180,16 +288,17 @@ json Actual(const Runner& runner, const Check& check) {
     }
     if (check.field == "warriors") {
         if (!runner.FindPlayer(check.subject)) return nullptr;
-        if (!check.around) return runner.LivingWarriors(check.subject);
         int count = 0;
-        for (const LivingWarrior& w : CollectWarriors(runner.World())) {
-            const glm::vec2 gap(w.position.x - check.around->x, w.position.z - check.around->z);
-            if (w.ownerId == check.subject && glm::length(gap) <= check.radius) ++count;
-        }
+        for (const LivingWarrior& w : CollectWarriors(runner.World()))
+            count += w.ownerId == check.subject && Near(check, w.position);
         return count;
     }
+    if (check.field == "levelRises") {
+        const std::optional<int> rises = runner.LevelRises(check.subject);
+        return rises ? json(*rises) : json(nullptr);
+    }
     const Game::Houses::Building* building = runner.FindBuilding(check.subject);
-    return building ? BuildingValue(*building, check.field) : json(nullptr);
+    return building ? BuildingValue(*building, check) : json(nullptr);
 }
 
 }  // namespace
@@ -252,6 +361,17 @@ TimelineReport RunTimeline(Runner& runner, const std::vector<Step>& steps,
                     Release(runner, std::nullopt);
                     break;
                 }
+                case Step::Kind::Tap: {
+                    const glm::vec2 at = Resolve(runner, step.targets.front());
+                    Press(runner, at);
+                    runner.Push(InputEvent::Type::Up, at);
+                    runner.StepFrame();
+                    break;
+                }
+                case Step::Kind::TimeScale:
+                    runner.PushTimeScale(step.scale);
+                    runner.StepFrame();
+                    break;
                 case Step::Kind::Advance:
                     runner.StepFrames(step.inSeconds ? runner.FramesFor(step.seconds)
                                                      : step.frames);
@@ -269,6 +389,9 @@ TimelineReport RunTimeline(Runner& runner, const std::vector<Step>& steps,
                         return true;
                     };
                     for (std::uint64_t f = 0; f < limit && !allHold(); ++f) runner.StepFrame();
+                    // Throughout: up to the first frame a check fails, which is then reported.
+                    const std::uint64_t span = runner.FramesFor(step.throughout);
+                    for (std::uint64_t f = 0; f < span && allHold(); ++f) runner.StepFrame();
                     for (const Check& check : step.checks) {
                         CheckResult result = Evaluate(runner, check);
                         result.step = index;

@@ -9,6 +9,7 @@
 #include <nlohmann/json.hpp>
 
 #include "app/scenario/LoopbackServer.h"
+#include "app/scenario/Widgets.h"
 #include "core/GameApp.h"
 #include "core/GameSession.h"
 #include "core/installers/ProjectInstaller.h"
@@ -51,62 +52,6 @@ namespace Scenario {
 namespace {
 
 using nlohmann::json;
-
-std::string PathOf(const Engine::GameObject& o) {
-    std::string path = o.Name();
-    for (const Engine::GameObject* p = o.Parent(); p; p = p->Parent())
-        if (p->Name() != "viewContent" && p->Name() != "safe") path = p->Name() + "/" + path;
-    return path;
-}
-
-Engine::GameObject* FindIn(Engine::GameObject& root, const std::string& name,
-                           std::vector<std::string>& seen) {
-    for (std::size_t i = 0; i < root.ChildCount(); ++i) {
-        Engine::GameObject& c = root.Child(i);
-        seen.push_back(c.Name());
-        if (c.Name() == name) return &c;
-        if (Engine::GameObject* f = FindIn(c, name, seen)) return f;
-    }
-    return nullptr;
-}
-
-// "View/widget": the view's canvas object, then the widget anywhere below it.
-Engine::GameObject* Widget(Engine::World& world, const std::string& path, std::string& error) {
-    const auto slash = path.find('/');
-    const std::string view = path.substr(0, slash);
-    std::vector<std::string> roots;
-    Engine::GameObject* root = nullptr;
-    for (Engine::Canvas* c : world.Canvases()) {
-        roots.push_back(c->GetGameObject().Name());
-        if (c->GetGameObject().Name() == view) root = &c->GetGameObject();
-    }
-    if (!root) {
-        error = "no view \"" + view + "\"";
-        auto near = UI::NearNames(view, roots);
-        if (!near.empty()) error += " (near: " + near.front() + ")";
-        return nullptr;
-    }
-    if (slash == std::string::npos) return root;
-    // "View/a/b": b anywhere below a, a anywhere below the view.
-    std::vector<std::string> seen;
-    Engine::GameObject* w = root;
-    std::string rest = path.substr(slash + 1);
-    while (w && !rest.empty()) {
-        const auto next = rest.find('/');
-        w = FindIn(*w, rest.substr(0, next), seen);
-        rest = next == std::string::npos ? "" : rest.substr(next + 1);
-    }
-    if (!w) {
-        error = "no widget \"" + path + "\"";
-        auto near = UI::NearNames(path.substr(slash + 1), seen);
-        if (!near.empty()) {
-            error += " (near:";
-            for (auto& n : near) error += " " + view + "/" + n;
-            error += ")";
-        }
-    }
-    return w;
-}
 
 std::string TypeName(const UI::WindowBaseController* w) {
     if (!w) return "";
@@ -333,7 +278,7 @@ bool UiScript::Step(const json& step, const std::string&, std::ostream& out, std
             for (const char* key : {"visible", "hidden"})
                 if (u.contains(key))
                     for (const auto& p : u[key]) {
-                        Engine::GameObject* w = Widget(world, p.get<std::string>(), error);
+                        Engine::GameObject* w = FindWidget(world, p.get<std::string>(), error);
                         if (!w) return false;
                         if (w->ActiveInHierarchy() != (std::string(key) == "visible")) met = false;
                     }
@@ -360,9 +305,9 @@ bool UiScript::Step(const json& step, const std::string&, std::ostream& out, std
         std::vector<std::string> faults;
         for (Engine::Canvas* c : Engine::Canvas::Enabled(world)) {
             for (const Engine::Text* t : Engine::UiChecks::ClippedLabels(c->GetGameObject()))
-                faults.push_back(PathOf(t->GetGameObject()) + " clips \"" + t->text + "\"");
+                faults.push_back(WidgetPath(t->GetGameObject()) + " clips \"" + t->text + "\"");
             for (const Engine::Button* b : Engine::UiChecks::SmallTappables(c->GetGameObject()))
-                faults.push_back(PathOf(b->GetGameObject()) + " is under the minimum target");
+                faults.push_back(WidgetPath(b->GetGameObject()) + " is under the minimum target");
         }
         if (!faults.empty()) {
             for (const auto& f : faults) error += (error.empty() ? "" : "; ") + f;
@@ -374,34 +319,9 @@ bool UiScript::Step(const json& step, const std::string&, std::ostream& out, std
         const std::string target = step.contains("tap")     ? step["tap"].get<std::string>()
                                    : step.contains("press") ? step["press"].get<std::string>()
                                                             : step["release"].get<std::string>();
-        Engine::GameObject* w = Widget(world, target, error);
-        if (!w) return false;
-        if (!w->ActiveInHierarchy()) {
-            error = target + " is hidden";
-            return false;
-        }
-        auto* button = w->GetComponent<Engine::Button>();
-        if (!button) {
-            error = target + " is not tappable (no button)";
-            return false;
-        }
-        if (!button->IsInteractable()) {
-            error = target + " is not interactable";
-            return false;
-        }
-        const glm::vec2 canvasPoint = button->HitRect().Center();
-        Engine::Canvas* canvas = w->GetComponentInParent<Engine::Canvas>();
-        const glm::vec2 unit = canvas ? canvas->ScreenToCanvas(glm::vec2(1.0f)) : glm::vec2(1.0f);
-        const glm::vec2 screen = canvasPoint / unit;
-        Engine::Graphic* hit = Engine::Canvas::RaycastAll(world, screen);
-        bool onWidget = false;
-        for (const Engine::GameObject* o = hit ? &hit->GetGameObject() : nullptr; o;
-             o = o->Parent())
-            if (o == w) onWidget = true;
-        if (!onWidget) {
-            error = target + " is covered by " + (hit ? PathOf(hit->GetGameObject()) : "nothing");
-            return false;
-        }
+        const std::optional<glm::vec2> at = WidgetTapPoint(world, target, error);
+        if (!at) return false;
+        const glm::vec2 screen = *at;
         if (!step.contains("release")) world.GetInput().PushPointerDown(screen);
         Frames(1);
         if (!step.contains("press")) world.GetInput().PushPointerUp(screen);
@@ -499,7 +419,7 @@ bool UiScript::Step(const json& step, const std::string&, std::ostream& out, std
         for (const char* key : {"visible", "hidden"})
             if (e.contains(key))
                 for (const auto& p : e[key]) {
-                    Engine::GameObject* w = Widget(world, p.get<std::string>(), error);
+                    Engine::GameObject* w = FindWidget(world, p.get<std::string>(), error);
                     if (!w) return false;
                     if (w->ActiveInHierarchy() != (std::string(key) == "visible")) {
                         error = p.get<std::string>() + " is " +
@@ -509,7 +429,7 @@ bool UiScript::Step(const json& step, const std::string&, std::ostream& out, std
                 }
         if (e.contains("text"))
             for (auto it = e["text"].begin(); it != e["text"].end(); ++it) {
-                Engine::GameObject* w = Widget(world, it.key(), error);
+                Engine::GameObject* w = FindWidget(world, it.key(), error);
                 if (!w) return false;
                 auto* t = w->GetComponent<Engine::Text>();
                 if (!t || t->text != it.value().get<std::string>()) {

@@ -97,7 +97,10 @@ void FortessTower::FireStep() {
         const glm::vec3 start = bulletStartMovePoint
                                     ? bulletStartMovePoint->GetTransform().Position()
                                     : GetTransform().Position();
-        if (bulletPool_ && keep) bulletPool_->Spawn(*keep, start, curBulletColor_, curBulletSpeed_);
+        if (bulletPool_ && keep) {
+            bulletPool_->Spawn(*keep, start, curBulletColor_, curBulletSpeed_);
+            ++shots_;
+        }
     } else {
         // The target left while the turret aimed: ready again at once.
         canAttack_ = true;

@@ -39,6 +39,9 @@ public:
     bool CanAttack() const { return canAttack_; }
     bool Observing() const { return observing_; }
     std::vector<Warriors::WarriorBase*> CurrentWarriors() const;
+    // The warrior it takes aim at now (nullptr between aims) and the bullets it fired so far.
+    Warriors::WarriorBase* AimedAt() const { return aiming_ ? chosen_.Get() : nullptr; }
+    int Shots() const { return shots_; }
     const glm::vec4& CurBulletColor() const { return curBulletColor_; }
 
     void OnTriggerEnter(Engine::Collider& other) override;
@@ -69,6 +72,7 @@ private:
     float curBulletSpeed_ = 10.0f;
     float cooldownLeft_ = 0.0f;
     float aimLeft_ = 0.0f;
+    int shots_ = 0;
     bool canAttack_ = false;
     bool observing_ = false;
     bool aiming_ = false;

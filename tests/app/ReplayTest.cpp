@@ -135,6 +135,14 @@ TEST(Replay, DamagedDocumentsAreRefusedWithTheirField) {
              "timeScale": 1, "start": true, "frames": 5, "hashEvery": 1,
              "events": [{"frame": 1, "type": "down", "x": 1e300, "y": 2}], "hashes": []})",
          "/events/0/x: must be between"},
+        {R"({"format": "marchlines-replay", "version": 1, "map": "m", "seed": 1, "frameTime": 0.5,
+             "timeScale": 1, "start": true, "frames": 5, "hashEvery": 1,
+             "events": [{"frame": 1, "type": "timeScale"}], "hashes": []})",
+         "/events/0/scale: missing"},
+        {R"({"format": "marchlines-replay", "version": 1, "map": "m", "seed": 1, "frameTime": 0.5,
+             "timeScale": 1, "start": true, "frames": 5, "hashEvery": 1, "events": [],
+             "hashes": [], "progress": {"Money": -3}})",
+         "/progress/Money: "},
     };
     for (const auto& c : cases) {
         std::string error;

@@ -224,6 +224,18 @@ TEST(ScenarioFile, ProblemsNameTheirField) {
          "/expect/around: only narrows \"warriors\""},
         {R"({"map": "m", "steps": [{"expect": {"player": "a", "warriors": 1, "radius": 2}}]})",
          "/expect/radius: needs \"around\""},
+        {R"({"map": "m", "steps": [{"tap": {"widget": ""}}]})", "/steps/0/tap/widget: "},
+        {R"({"map": "m", "steps": [{"timeScale": -1}]})", "/steps/0/timeScale: must be between"},
+        {R"({"map": "m", "steps": [{"expect": {"levelState": "Win"}, "within": 1,
+             "throughout": 1}]})",
+         "/steps/0: waits (within) or holds (throughout)"},
+        {R"({"map": "m", "progress": {"Money": 1.5}, "steps": []})", "/progress/Money: "},
+        {R"({"map": "m", "progress": {"Gems": 1}, "steps": []})", "/progress/Gems: unknown"},
+        {R"({"map": "m", "screens": 1, "steps": []})", "/screens: "},
+        {R"({"map": "m", "steps": [{"expect": {"building": "f", "level": 1, "turret": 1}}]})",
+         "/expect/turret: only picks"},
+        {R"({"map": "m", "steps": [{"expect": {"item": "w", "hp": 1, "above": 0}}]})",
+         "/expect/above: only narrows"},
     };
     for (const Case& c : cases) {
         std::string error;
