@@ -221,10 +221,10 @@ bool Tower::FireAtWarrior() {
         return false;
     canAttack_ = false;
     RestartCooldown();
-    std::erase_if(warriorsInside_, [](const Tracked& t) {
-        const Warriors::WarriorBase* w = t.warrior.Get();
-        return !w || !w->CheckIfCanBeAttacked();
-    });
+    for (Tracked& t : warriorsInside_)
+        if (const Warriors::WarriorBase* w = t.warrior.Get(); !w || !w->CheckIfCanBeAttacked())
+            t = Tracked{};
+    Reindex();
     std::vector<std::pair<float, Warriors::WarriorBase*>> byDistance;
     for (const Tracked& t : warriorsInside_)
         if (Warriors::WarriorBase* w = t.warrior.Get(); hostile(w))
@@ -293,11 +293,31 @@ void Tower::SpawnBullet(Warriors::WarriorBase* war, House* house) {
     if (human(targetOwner) || human(owner)) PlaySound("PlayerTowerShoot");
 }
 
+Tower::Tracked* Tower::FindTracked(const Warriors::WarriorBase* war) {
+    const auto found = trackedAt_.find(war);
+    if (found == trackedAt_.end()) return nullptr;
+    Tracked& t = warriorsInside_[found->second];
+    if (t.warrior.Get() == war) return &t;
+    // Destroyed without leaving: its address may be a new warrior's now.
+    t = Tracked{};
+    ++blanks_;
+    trackedAt_.erase(found);
+    return nullptr;
+}
+
+void Tower::Reindex() {
+    std::erase_if(warriorsInside_, [](const Tracked& t) { return t.raw == nullptr; });
+    trackedAt_.clear();
+    for (std::size_t i = 0; i < warriorsInside_.size(); ++i) trackedAt_[warriorsInside_[i].raw] = i;
+    blanks_ = 0;
+}
+
 void Tower::SetWarriorOnRadius(Warriors::WarriorBase& war) {
-    for (const Tracked& t : warriorsInside_)
-        if (t.warrior.Get() == &war) return;
+    if (FindTracked(&war)) return;
     Tracked entry;
     entry.warrior.Reset(&war);
+    entry.raw = &war;
+    trackedAt_[&war] = warriorsInside_.size();
     entry.despawned.Set(
         war.Despawned().Subscribe([this](Warriors::WarriorBase* w) { Untrack(w); }));
     warriorsInside_.push_back(std::move(entry));
@@ -308,7 +328,11 @@ void Tower::RemoveWarrior(Warriors::WarriorBase& war) {
 }
 
 void Tower::Untrack(const Warriors::WarriorBase* war) {
-    std::erase_if(warriorsInside_, [war](const Tracked& t) { return t.warrior.Get() == war; });
+    Tracked* found = FindTracked(war);
+    if (!found) return;
+    trackedAt_.erase(war);
+    *found = Tracked{};
+    if (++blanks_ > 32 && 2 * blanks_ > warriorsInside_.size()) Reindex();
 }
 
 void Tower::SetHouseInRadius(House& house) {
@@ -371,6 +395,8 @@ void Tower::OnDestroy() {
             Engine::GameObject::Destroy(*b);
     bulletPool_.clear();
     warriorsInside_.clear();
+    trackedAt_.clear();
+    blanks_ = 0;
     houseInRadius_.clear();
 }
 

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <string>
+#include <unordered_map>
 #include <vector>
 
 #include "engine/core/Ref.h"
@@ -95,8 +96,13 @@ protected:
 private:
     struct Tracked {
         Engine::Ref<Warriors::WarriorBase> warrior;
+        // Compared first: hundreds may be inside, and asking a Ref reaches into its life record.
+        const Warriors::WarriorBase* raw = nullptr;
         SubscriptionSlot despawned;
     };
+    // The entry of a warrior inside, or null.
+    Tracked* FindTracked(const Warriors::WarriorBase* war);
+    void Reindex();
 
     void OnLevelStateChanged(Enums::LevelState state);
     void OnOwnerChanged(IOwner& newOwner);
@@ -121,7 +127,10 @@ private:
     std::vector<Engine::Ref<House>> houseInRadius_;
     // Every warrior inside, the owner's too: which are hostile is read at each shot, so a
     // capture turns the old owner's warriors inside into targets and the new owner's into none.
+    // In order of arrival; one that left is blanked, and blanks are dropped once they are many.
     std::vector<Tracked> warriorsInside_;
+    std::unordered_map<const Warriors::WarriorBase*, std::size_t> trackedAt_;
+    std::size_t blanks_ = 0;
     glm::vec4 debrisColor_{1.0f};
     bool canAttack_ = false;
     bool cooling_ = false;
