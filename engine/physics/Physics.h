@@ -38,9 +38,10 @@ struct PhysicsStats {
 // Each step integrates the awake dynamic bodies, then finds the trigger contacts: pairs of
 // overlapping colliders (touching counts) where at least one is a trigger, on layers that may
 // meet, not on the same object or carried by the same body, and not filtered out by either
-// collider's excluded layers or a contact group they share. A pair that starts overlapping
-// gets OnTriggerEnter on the enabled components of both objects, and of the body's object when
-// the collider sits below its body; a pair that stops gets OnTriggerExit.
+// collider's excluded layers, a contact group they share, or contact partners that are not
+// each other's group. A pair that starts overlapping gets OnTriggerEnter on the enabled
+// components of both objects, and of the body's object when the collider sits below its body;
+// a pair that stops gets OnTriggerExit.
 //
 // Rules the game relies on:
 // - A collider that is disabled, or whose object is deactivated or destroyed, leaves all its
@@ -54,21 +55,22 @@ struct PhysicsStats {
 // - A contact that stops because a layer, a trigger flag, the collision matrix or a contact
 //   filter changed ends with an exit event.
 //
-// Cost: a step reads every collider's Transform once (with at most one Transform off identity
-// on its way to the root, that one's pose is compared with the one seen last; otherwise the
-// child's Transform::Version()) and refreshes the world shapes of those that moved. A collider that
-// has not moved for kSettleSteps steps joins the static set, whose pairs are not tested again until
-// one of them moves. Moving colliders are sorted into a flat x-z grid each step (a counting sort; y
-// is checked exactly), one grid per class: per layer, and one for colliders with a contact partner,
-// found by their partner's lane. Classes whose layers cannot meet are never tested against each
-// other. Between moving and static colliders the smaller side looks up the other: few statics scan
-// the moving grid, or moving colliders look up a grid of statics rebuilt only when the static set
-// changes. Pairs live in one compact hash table. Nothing is allocated per step once the buffers
-// have grown.
+// Cost: a step reads every collider's pose once and refreshes the world shapes of those that
+// moved. With at most one Transform off identity on the way to the root (a unit under a
+// pool's group), that one's raw version, then its pose, is compared with the one seen last;
+// otherwise the child's Transform::Version(). A collider that has not moved for kSettleSteps
+// steps joins the static set, whose pairs are not tested again until one of them moves.
+// Moving colliders are sorted into a flat x-z grid each step (a counting sort; y is checked
+// exactly), one grid per class: per layer, and one for colliders with a contact partner,
+// whose pairs are looked up by their partner's lane. Classes whose layers cannot meet are
+// never tested against each other. Between moving and static colliders the smaller side looks
+// up the other: few statics scan the moving grid, or moving colliders look up a grid of
+// statics rebuilt only when the static set changes. Pairs live in one compact hash table.
+// Nothing is allocated per step once the buffers have grown.
 //
-// Queries see the current Transforms (they sync first, so each costs a pass over the
-// colliders), report triggers too, never report disabled colliders or inactive objects, and
-// take a layer mask (bit n for layer n).
+// Queries see the current Transforms (they sync first, a pass over the colliders, unless no
+// Transform or collider changed since the last sync), report triggers too, never report
+// disabled colliders or inactive objects, and take a layer mask (bit n for layer n).
 class Physics {
 public:
     static constexpr int kAllLayers = -1;

@@ -232,6 +232,14 @@ TEST(Contacts, EveryStepMatchesBruteForceOnRandomScenes) {
             // The group leaves the origin for a while: its units take the matrix path.
             if (step == 110) pool.GetTransform().SetPosition({0.5f, 0.0f, -0.25f});
             if (step == 130) pool.GetTransform().SetPosition({0.0f, 0.0f, 0.0f});
+            // Volumes leave their unit's origin and come back; units change groups.
+            for (Collider* c : all)
+                if (c->GetGameObject().Name() == "volume" && (step == 150 || step == 170))
+                    c->GetTransform().SetLocalPosition({step == 150 ? 0.4f : 0.0f, 0.0f, 0.0f});
+            if (step == 190) {
+                movers[1].object->GetTransform().SetParent(nullptr);
+                movers[3].object->GetTransform().SetParent(&pool.GetTransform());
+            }
             if (step == 120) movers[4].collider->SetTrigger(!movers[4].collider->IsTrigger());
             if (step == 180) physics.IgnoreLayerCollision(0, 3, true);
             if (step == 240) physics.IgnoreLayerCollision(1, 2, false);

@@ -81,6 +81,18 @@ TEST_F(QueriesTest, QueriesSkipDisabledAndInactiveAndSeeMovesAtOnce) {
     ASSERT_TRUE(physics.Raycast({0, 0, 0}, {0, 0, 1}, hit));
     EXPECT_NEAR(hit.distance, 1.0f, 1e-5f);
     EXPECT_EQ(Names(physics.OverlapSphere({0, 0, 0}, 1.0f)), (std::vector<std::string>{"a"}));
+    // A query right after one that found nothing changed still sees a new layer, size or
+    // parent: nothing in between is allowed to be skipped.
+    a.GetGameObject().SetLayer(6);
+    EXPECT_FALSE(physics.Raycast({0, 0, 0}, {0, 0, 1}, hit, Physics::kInfinity, 1 << 0));
+    EXPECT_TRUE(physics.Raycast({0, 0, 0}, {0, 0, 1}, hit, Physics::kInfinity, 1 << 6));
+    a.SetRadius(1.0f);
+    ASSERT_TRUE(physics.Raycast({0, 0, 0}, {0, 0, 1}, hit));
+    EXPECT_NEAR(hit.distance, 0.5f, 1e-5f);
+    GameObject& group = world.CreateGameObject("group");
+    group.GetTransform().SetPosition({0, 0, 10});
+    a.GetTransform().SetParent(&group.GetTransform(), false);
+    EXPECT_FALSE(physics.Raycast({0, 0, 0}, {0, 0, 1}, hit, 5.0f));
 }
 
 TEST_F(QueriesTest, OverlapSphereFindsEveryShapeOnTheMask) {
