@@ -4,8 +4,8 @@
 #include <nlohmann/json.hpp>
 
 #include "app/scenario/Limits.h"
+#include "app/scenario/SetupFields.h"
 #include "app/scenario/StateHash.h"
-#include "game/levels/PlayerData.h"
 
 namespace Scenario {
 namespace {
@@ -99,22 +99,7 @@ Replay Parse(const json& doc, const std::filesystem::path& baseDir) {
         if (!doc["config"].is_object()) Fail("/config", "must be an object of remote keys");
         if (!doc["config"].empty()) setup.configOverrides = doc["config"].dump();
     }
-    if (doc.contains("screens")) {
-        if (!doc["screens"].is_boolean()) Fail("/screens", "must be true or false");
-        setup.screens = doc["screens"].get<bool>();
-    }
-    if (doc.contains("progress")) {
-        const json& progress = doc["progress"];
-        if (!progress.is_object()) Fail("/progress", "must be an object");
-        for (const auto& [key, value] : progress.items()) {
-            if (key != "Money" && key != "AmountOfBombs")
-                Fail("/progress/" + key, "unknown field (Money or AmountOfBombs)");
-            const std::uint64_t amount = Unsigned(value, "/progress/" + key);
-            if (amount > static_cast<std::uint64_t>(Game::Player::PlayerData::kMaxAmount))
-                Fail("/progress/" + key, "is beyond any stored amount");
-            (key == "Money" ? setup.money : setup.bombs) = static_cast<int>(amount);
-        }
-    }
+    if (auto problem = ReadScreensAndProgress(doc, setup)) Fail(problem->path, problem->message);
     const json& start = Field(doc, "start", "");
     if (!start.is_boolean()) Fail("/start", "must be true or false");
     setup.start = start.get<bool>();

@@ -8,6 +8,7 @@
 #include <sstream>
 
 #include "app/scenario/Limits.h"
+#include "app/scenario/SetupFields.h"
 
 namespace Scenario {
 namespace {
@@ -35,9 +36,6 @@ double Number(const json& value, const std::string& path, double lo, double hi) 
     if (number < lo || number > hi) Fail(path, "must be between " + Text(lo) + " and " + Text(hi));
     return number;
 }
-
-// The most coins or bombs a stored record may hold.
-constexpr double kMaxStoredAmount = 1e9;
 
 double Seconds(const json& value, const std::string& path) {
     return Number(value, path, 0.0, Limits::kMaxSeconds);
@@ -367,22 +365,8 @@ ScenarioDocument Parse(const json& document, const std::filesystem::path& baseDi
         if (!document["config"].is_object()) Fail("/config", "must be an object of remote keys");
         setup.configOverrides = document["config"].dump();
     }
-    if (document.contains("screens")) {
-        if (!document["screens"].is_boolean()) Fail("/screens", "must be true or false");
-        setup.screens = document["screens"].get<bool>();
-    }
-    if (document.contains("progress")) {
-        const json& progress = document["progress"];
-        if (!progress.is_object()) Fail("/progress", "must be an object of coins and bombs");
-        for (const auto& [key, amount] : progress.items()) {
-            if (key != "Money" && key != "AmountOfBombs")
-                Fail("/progress/" + key, "unknown field (Money or AmountOfBombs)");
-            if (!amount.is_number_unsigned())
-                Fail("/progress/" + key, "must be a whole number, not negative");
-            (key == "Money" ? setup.money : setup.bombs) =
-                static_cast<int>(Number(amount, "/progress/" + key, 0, kMaxStoredAmount));
-        }
-    }
+    if (auto problem = ReadScreensAndProgress(document, setup))
+        Fail(problem->path, problem->message);
     if (document.contains("start")) {
         if (!document["start"].is_boolean()) Fail("/start", "must be true or false");
         setup.start = document["start"].get<bool>();
