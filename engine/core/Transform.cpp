@@ -9,6 +9,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Scene.h"
 #include "engine/core/World.h"
+#include "engine/physics/Physics.h"
 
 namespace Engine {
 namespace {
@@ -70,8 +71,14 @@ void Transform::SetLocalScale(const glm::vec3& s) {
     localScale_ = s;
     Changed(was);
 }
+Transform::~Transform() {
+    if (poseWatch_) owner_->GetWorld().GetPhysics().ForgetPose(poseWatch_ - 1);
+}
+
 void Transform::Changed(bool wasIdentity) {
-    if (wasIdentity != IsIdentity()) owner_->GetWorld().NoteHierarchyChange();
+    World& world = owner_->GetWorld();
+    if (inPhysicsChain_ && wasIdentity != IsIdentity()) world.NoteHierarchyChange();
+    if (poseWatch_) world.GetPhysics().PoseMoved(poseWatch_ - 1, *this);
     MarkDirty();
 }
 glm::vec3 Transform::LocalEulerAngles() const {

@@ -17,6 +17,7 @@ class GameObject;
 class Transform {
 public:
     explicit Transform(GameObject& owner) : owner_(&owner) {}
+    ~Transform();
     Transform(const Transform&) = delete;
     Transform& operator=(const Transform&) = delete;
 
@@ -85,16 +86,23 @@ public:
 
 private:
     friend class GameObject;
+    friend struct PhysicsState;
     void MarkDirty();
     void Changed(bool wasIdentity);
 
+    // The local pose and version first: the physics reads them every step, one cache line.
     GameObject* owner_;
     glm::vec3 localPosition_{0.0f};
     glm::quat localRotation_{1.0f, 0.0f, 0.0f, 0.0f};
     glm::vec3 localScale_{1.0f};
-    mutable glm::mat4 world_{1.0f};
-    mutable bool worldDirty_ = true;
     mutable uint32_t version_ = 0;
+    // 1 + the physics' copy of this local pose, which every change updates; 0 for none.
+    uint32_t poseWatch_ = 0;
+    // Once on the way from a collider to its root: then turning into or out of identity, or
+    // a new parent, changes what the physics reads. Others change nothing for it.
+    bool inPhysicsChain_ = false;
+    mutable bool worldDirty_ = true;
+    mutable glm::mat4 world_{1.0f};
 };
 
 }  // namespace Engine

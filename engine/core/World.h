@@ -52,8 +52,9 @@ public:
     // before a query) can tell that nothing moved since it last looked.
     uint64_t PoseStamp() const { return poseStamp_; }
     void NotePoseChange() { ++poseStamp_; }
-    // Counts re-parentings and Transforms turning into or out of identity: while it stands,
-    // the Transforms off identity above any object are the same ones.
+    // Counts re-parentings and Transforms turning into or out of identity, of those on the way
+    // from a collider to its root: while it stands, the Transforms off identity above any
+    // collider are the same ones.
     uint64_t HierarchyStamp() const { return hierarchyStamp_; }
     void NoteHierarchyChange() { ++hierarchyStamp_; }
     TweenManager& Tweens() { return *tweens_; }

@@ -93,6 +93,14 @@ void Physics::RegisterBody(Rigidbody& body) {
 void Physics::UnregisterBody(Rigidbody& body) {
     state_->UnregisterBody(body);
 }
+void Physics::PoseMoved(uint32_t watch, const Transform& transform) {
+    state_->PoseMoved(watch, transform);
+}
+
+void Physics::ForgetPose(uint32_t watch) {
+    state_->poses[watch].transform = nullptr;
+}
+
 void Physics::LayerChanged(GameObject& object) {
     for (const auto& component : object.Components())
         if (auto* collider = dynamic_cast<Collider*>(component.get());

@@ -13,6 +13,7 @@ namespace Engine {
 class World;
 class Collider;
 class GameObject;
+class Transform;
 class Rigidbody;
 struct PhysicsState;
 
@@ -120,6 +121,9 @@ public:
     void SyncTransforms();
     // The object's layer changed: its colliders take it at the next step or query.
     void LayerChanged(GameObject& object);
+    // From a Transform the physics copies: its local pose changed, or it is going away.
+    void PoseMoved(uint32_t watch, const Transform& transform);
+    void ForgetPose(uint32_t watch);
 
     const PhysicsStats& Stats() const;
 

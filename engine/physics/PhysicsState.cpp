@@ -96,6 +96,7 @@ void PhysicsState::Unregister(Collider& c) {
     alive[s] = 0;
     moving[s] = 0;
     ++gen[s];
+    ReleasePose(slots[s].pose);
     slots[s].collider = nullptr;
     pendingFree.push_back(s);
     --liveCount;
@@ -128,30 +129,62 @@ void PhysicsState::UnregisterBody(Rigidbody& b) {
 }
 
 // Reads the Transform; true when the pose differs from the one seen last (or when forced).
+uint32_t PhysicsState::WatchPose(Transform& t) {
+    uint32_t watch;
+    if (t.poseWatch_) {
+        watch = t.poseWatch_ - 1;
+    } else {
+        if (freePoses.empty()) {
+            freePoses.push_back(static_cast<uint32_t>(poses.size()));
+            poses.emplace_back();
+        }
+        watch = freePoses.back();
+        freePoses.pop_back();
+        poses[watch] = PoseCopy{};
+        poses[watch].transform = &t;
+        t.poseWatch_ = watch + 1;
+        PoseMoved(watch, t);
+    }
+    ++poses[watch].users;
+    return watch;
+}
+
+void PhysicsState::ReleasePose(uint32_t& pose) {
+    if (pose == kNoPose) return;
+    PoseCopy& c = poses[pose];
+    if (--c.users == 0) {
+        if (c.transform) c.transform->poseWatch_ = 0;
+        c.transform = nullptr;
+        freePoses.push_back(pose);
+    }
+    pose = kNoPose;
+}
+
 bool PhysicsState::ReadPose(uint32_t s, bool force) {
     SlotInfo& info = slots[s];
     const uint64_t hierarchy = world.HierarchyStamp();
     if (!force && info.source == PoseSource::Chain && info.hierarchy == hierarchy) {
         // The same Transforms are off identity above: only that one's pose can have changed,
-        // and its raw version tells whether it was touched at all.
-        const Transform* only = info.only;
-        if (!only || only->RawVersion() == info.version) return false;
-        info.version = only->RawVersion();
-        if (only->LocalPosition() == info.position && only->LocalRotation() == info.rotation &&
-            only->LocalScale() == info.scale)
+        // and its copy's version tells whether it was touched at all.
+        if (info.pose == kNoPose) return false;
+        const PoseCopy& c = poses[info.pose];
+        if (c.version == info.version) return false;
+        info.version = c.version;
+        if (c.position == info.position && c.rotation == info.rotation && c.scale == info.scale)
             return false;
-        info.position = only->LocalPosition();
-        info.rotation = only->LocalRotation();
-        info.scale = only->LocalScale();
+        info.position = c.position;
+        info.rotation = c.rotation;
+        info.scale = c.scale;
         return true;
     }
     // With at most one Transform off identity from the collider up to its root (a unit under
     // a pool's group, its volume at the unit's origin), the world pose is that one's local
     // pose: the numbers the matrices would give, without them.
-    const Transform* only = nullptr;
+    Transform* only = nullptr;
     bool several = false;
-    for (const GameObject* o = info.object; o; o = o->Parent()) {
-        const Transform& x = o->GetTransform();
+    for (GameObject* o = info.object; o; o = o->Parent()) {
+        Transform& x = o->GetTransform();
+        x.inPhysicsChain_ = true;
         if (x.IsIdentity()) continue;
         if (only) {
             several = true;
@@ -159,6 +192,7 @@ bool PhysicsState::ReadPose(uint32_t s, bool force) {
         }
         only = &x;
     }
+    ReleasePose(info.pose);
     if (!several) {
         const glm::vec3 p = only ? only->LocalPosition() : glm::vec3(0.0f);
         const glm::quat q = only ? only->LocalRotation() : glm::quat(1.0f, 0.0f, 0.0f, 0.0f);
@@ -166,9 +200,11 @@ bool PhysicsState::ReadPose(uint32_t s, bool force) {
         const bool same = !force && info.source == PoseSource::Chain && p == info.position &&
                           q == info.rotation && sc == info.scale;
         info.source = PoseSource::Chain;
-        info.only = only;
         info.hierarchy = hierarchy;
-        info.version = only ? only->RawVersion() : 0;
+        if (only) {
+            info.pose = WatchPose(*only);
+            info.version = poses[info.pose].version;
+        }
         if (same) return false;
         info.position = p;
         info.rotation = q;
@@ -268,14 +304,7 @@ void PhysicsState::Sync(bool stepping) {
         StartClassify();
     }
     const uint32_t n = static_cast<uint32_t>(slots.size());
-    constexpr uint32_t kAhead = 6;
     for (uint32_t s = 0; s < n; ++s) {
-        // Objects and Transforms lie all over the heap: fetch a few slots ahead.
-        if (s + kAhead < n && alive[s + kAhead]) {
-            const SlotInfo& ahead = slots[s + kAhead];
-            Prefetch(ahead.transform);
-            Prefetch(reinterpret_cast<const char*>(ahead.transform) + 64);
-        }
         if (!alive[s]) continue;
         SlotInfo& info = slots[s];
         bool moved = ReadPose(s);

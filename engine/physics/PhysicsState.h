@@ -11,6 +11,7 @@
 #include <glm/gtc/quaternion.hpp>
 #include <glm/vec3.hpp>
 
+#include "engine/core/Transform.h"
 #include "engine/physics/PairTable.h"
 #include "engine/physics/Physics.h"
 #include "engine/physics/Shapes.h"
@@ -46,6 +47,29 @@ struct PhysicsState {
     // the parent's world matrix.
     enum class PoseSource : uint8_t { None, Chain, Matrix };
 
+    static constexpr uint32_t kNoPose = ~0u;
+    // A copy of a watched Transform's local pose, kept by the Transform's setters, so a step
+    // reads poses from one array instead of from objects all over the heap.
+    struct PoseCopy {
+        glm::vec3 position{0.0f};
+        glm::quat rotation{1.0f, 0.0f, 0.0f, 0.0f};
+        glm::vec3 scale{1.0f};
+        uint32_t version = 0;
+        uint32_t users = 0;              // slots reading it
+        Transform* transform = nullptr;  // null once it is gone
+    };
+    std::vector<PoseCopy> poses;
+    std::vector<uint32_t> freePoses;
+    uint32_t WatchPose(Transform& t);
+    void ReleasePose(uint32_t& pose);
+    void PoseMoved(uint32_t watch, const Transform& t) {
+        PoseCopy& c = poses[watch];
+        c.position = t.LocalPosition();
+        c.rotation = t.LocalRotation();
+        c.scale = t.LocalScale();
+        ++c.version;
+    }
+
     struct SlotInfo {
         Collider* collider = nullptr;
         Transform* transform = nullptr;
@@ -56,9 +80,9 @@ struct PhysicsState {
         uint32_t version = 0;
         uint16_t idle = 0;
         PoseSource source = PoseSource::None;
-        // On the chain: the one Transform off identity (null for none), seen at this
-        // hierarchy stamp; version is then its raw version.
-        const Transform* only = nullptr;
+        // On the chain: the copy of the one Transform off identity (kNoPose for none), seen at
+        // this hierarchy stamp; version is then the copy's.
+        uint32_t pose = kNoPose;
         uint64_t hierarchy = 0;
         // A sphere's settings, copied so a moving sphere's shape needs nothing from the collider.
         bool isSphere = false;
