@@ -84,6 +84,7 @@ void PhysicsState::Register(Collider& c) {
     ReadPose(s, true);
     Refresh(s);
     alive[s] = 1;
+    NoteLayer(s);
     moving[s] = 1;
     ++gen[s];
     ++liveCount;
@@ -304,6 +305,7 @@ void PhysicsState::Sync(bool stepping) {
         StartClassify();
     }
     const uint32_t n = static_cast<uint32_t>(slots.size());
+    blockLayers.assign((n + kBlock - 1) / kBlock, 0);
     for (uint32_t s = 0; s < n; ++s) {
         if (!alive[s]) continue;
         SlotInfo& info = slots[s];
@@ -313,6 +315,7 @@ void PhysicsState::Sync(bool stepping) {
             Refresh(s);
         else if (moved)
             UpdateShape(s);
+        blockLayers[s / kBlock] |= 1u << layer[s];
         if (changed || moved) {
             info.idle = 0;
             if (!moving[s]) {

@@ -143,6 +143,14 @@ struct PhysicsState {
     std::vector<uint32_t> freeSlots, pendingFree;
     int liveCount = 0;
     std::vector<uint32_t> movingList;
+    // Per block of kBlock slots, the layers of its colliders (at least: a bit may outlive its
+    // collider until the next sync).
+    static constexpr uint32_t kBlock = 64;
+    std::vector<uint32_t> blockLayers;
+    void NoteLayer(uint32_t s) {
+        if (blockLayers.size() <= s / kBlock) blockLayers.resize(s / kBlock + 1, 0);
+        blockLayers[s / kBlock] |= 1u << layer[s];
+    }
 
     // A class of small moving colliders: one per layer for those without a partner, one for
     // all with a partner. Each class has its own grid on the shared cells, so classes whose
@@ -340,6 +348,12 @@ struct PhysicsState {
         for (int i = 0; i < 3; ++i) inv[i] = dir[i] != 0.0f ? 1.0f / dir[i] : kInfinityF;
         const uint32_t n = static_cast<uint32_t>(slots.size());
         for (uint32_t s = 0; s < n; ++s) {
+            // Whole blocks of units are passed over by a query for buildings and obstacles.
+            if ((s & (kBlock - 1)) == 0 &&
+                (blockLayers[s / kBlock] & static_cast<uint32_t>(layerMask)) == 0) {
+                s += kBlock - 1;
+                continue;
+            }
             if (!alive[s] || !LayerInMask(layer[s], layerMask)) continue;
             // Slab test against the bounds grown by the swept shape's extent.
             const WorldShape& sh = shapes[s];
