@@ -82,22 +82,24 @@ TEST(LevelsCommand, OverrideFileReplacesTheList) {
 // The shipped assets hold only a few of the listed maps: the rest are skipped and reported.
 TEST(LevelsCommand, MissingShippedMapsAreSkippedTruthfully) {
     LevelsOptions options;
-    options.count = 11;
+    options.count = 12;
     const LevelsReport report = ResolveLevels(kAssets, options);
     ASSERT_EQ(report.error, "");
     ExpectLevels(report, {{0, "3TutorLevel", true, false},
                           {3, "LevelView 1", false, false},
                           {5, "LevelView 3", false, false},
                           {8, "LevelView 6", false, false},
-                          {9, "LevelView 1", false, false},
-                          // The list has shrunk to nine entries, so a new round has begun.
-                          {10, "LevelView 2", false, true}});
-    const ResolvedLevel& tenth = At(report, 9);
-    ASSERT_FALSE(tenth.dropped.empty());
-    EXPECT_EQ(tenth.dropped.front(), "LevelView 182_NB");
-    EXPECT_EQ(tenth.dropped.size(), 173u);  // all but the six stored regular maps
-    EXPECT_EQ(report.dropped, tenth.dropped);
-    EXPECT_TRUE(At(report, 10).dropped.empty());
+                          {9, "LevelView 8", false, false},
+                          {10, "LevelView 1", false, false},
+                          // The list has shrunk to ten entries, so a new round has begun.
+                          {11, "LevelView 2", false, true}});
+    EXPECT_EQ(At(report, 9).dropped, std::vector<std::string>{"LevelView 182_NB"});
+    const ResolvedLevel& eleventh = At(report, 10);
+    ASSERT_FALSE(eleventh.dropped.empty());
+    EXPECT_EQ(eleventh.dropped.front(), "LevelView 10");
+    EXPECT_EQ(report.dropped.size(), 172u);  // all but the seven stored regular maps
+    EXPECT_EQ(report.dropped.front(), "LevelView 182_NB");
+    EXPECT_TRUE(At(report, 11).dropped.empty());
 }
 
 TEST(LevelsCommand, DailyIndexes) {
