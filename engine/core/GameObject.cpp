@@ -118,7 +118,7 @@ void GameObject::AttachComponent(std::unique_ptr<Component> component) {
 
 void GameObject::SetParentInternal(GameObject* parent) {
     if (parent == parent_) return;
-    if (transform_.inPhysicsChain_) world_->NoteHierarchyChange();
+    if (transform_.inPhysicsChain_) world_->GetPhysics().ChainChanged(*this);
     for (GameObject* p = parent; p; p = p->parent_)
         if (p == this) {
             Log::Error("SetParent: '" + name_ + "' cannot become a child of its own descendant");

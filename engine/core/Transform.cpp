@@ -77,7 +77,7 @@ Transform::~Transform() {
 
 void Transform::Changed(bool wasIdentity) {
     World& world = owner_->GetWorld();
-    if (inPhysicsChain_ && wasIdentity != IsIdentity()) world.NoteHierarchyChange();
+    if (inPhysicsChain_ && wasIdentity != IsIdentity()) world.GetPhysics().ChainChanged(*owner_);
     if (poseWatch_) world.GetPhysics().PoseMoved(poseWatch_ - 1, *this);
     MarkDirty();
 }

@@ -71,9 +71,6 @@ public:
     // Increments whenever this transform's world pose may have changed (its own or an
     // ancestor's change). Cheap way for systems to notice movement.
     uint32_t Version() const;
-    // Increments at least whenever this transform's own local pose changes; unlike Version(),
-    // reading it does nothing to the ancestors.
-    uint32_t RawVersion() const { return version_; }
     // At the origin, unturned and unscaled: it changes nothing below it.
     bool IsIdentity() const {
         return localPosition_ == glm::vec3(0.0f) &&

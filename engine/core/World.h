@@ -52,11 +52,6 @@ public:
     // before a query) can tell that nothing moved since it last looked.
     uint64_t PoseStamp() const { return poseStamp_; }
     void NotePoseChange() { ++poseStamp_; }
-    // Counts re-parentings and Transforms turning into or out of identity, of those on the way
-    // from a collider to its root: while it stands, the Transforms off identity above any
-    // collider are the same ones.
-    uint64_t HierarchyStamp() const { return hierarchyStamp_; }
-    void NoteHierarchyChange() { ++hierarchyStamp_; }
     TweenManager& Tweens() { return *tweens_; }
     Input& GetInput() { return *input_; }
     TaskScheduler& Tasks() { return *tasks_; }
@@ -123,7 +118,6 @@ private:
     Random random_;
     std::unique_ptr<Physics> physics_;
     uint64_t poseStamp_ = 0;
-    uint64_t hierarchyStamp_ = 0;
     std::unique_ptr<TweenManager> tweens_;
     std::unique_ptr<Input> input_;
     std::unique_ptr<TaskScheduler> tasks_;

@@ -93,6 +93,18 @@ void Physics::RegisterBody(Rigidbody& body) {
 void Physics::UnregisterBody(Rigidbody& body) {
     state_->UnregisterBody(body);
 }
+void Physics::ChainChanged(GameObject& object) {
+    for (const auto& component : object.Components())
+        if (auto* collider = dynamic_cast<Collider*>(component.get());
+            collider && collider->slot_ >= 0) {
+            state_->slots[static_cast<uint32_t>(collider->slot_)].source =
+                PhysicsState::PoseSource::None;
+            state_->anyDirty = true;
+        }
+    for (std::size_t i = 0; i < object.GetTransform().ChildCount(); ++i)
+        ChainChanged(object.GetTransform().GetChild(i).GetGameObject());
+}
+
 void Physics::PoseMoved(uint32_t watch, const Transform& transform) {
     state_->PoseMoved(watch, transform);
 }

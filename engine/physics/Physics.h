@@ -58,8 +58,8 @@ struct PhysicsStats {
 //
 // Cost: a step reads every collider's pose once and refreshes the world shapes of those that
 // moved. With at most one Transform off identity on the way to the root (a unit under a
-// pool's group), that one's raw version, then its pose, is compared with the one seen last;
-// otherwise the child's Transform::Version(). A collider that has not moved for kSettleSteps
+// pool's group), that Transform keeps a copy of its pose for the physics, which is compared
+// with the one seen last; otherwise the child's Transform::Version(). A collider that has not moved for kSettleSteps
 // steps joins the static set, whose pairs are not tested again until one of them moves.
 // Moving colliders are sorted into a flat x-z grid each step (a counting sort; y is checked
 // exactly), one grid per class: per layer, and one for colliders with a contact partner,
@@ -121,6 +121,9 @@ public:
     void SyncTransforms();
     // The object's layer changed: its colliders take it at the next step or query.
     void LayerChanged(GameObject& object);
+    // An object on the way from colliders to their root turned into or out of identity, or is
+    // about to get a new parent: the colliders below find their pose's source again.
+    void ChainChanged(GameObject& object);
     // From a Transform the physics copies: its local pose changed, or it is going away.
     void PoseMoved(uint32_t watch, const Transform& transform);
     void ForgetPose(uint32_t watch);

@@ -163,8 +163,7 @@ void PhysicsState::ReleasePose(uint32_t& pose) {
 
 bool PhysicsState::ReadPose(uint32_t s, bool force) {
     SlotInfo& info = slots[s];
-    const uint64_t hierarchy = world.HierarchyStamp();
-    if (!force && info.source == PoseSource::Chain && info.hierarchy == hierarchy) {
+    if (!force && info.source == PoseSource::Chain) {
         // The same Transforms are off identity above: only that one's pose can have changed,
         // and its copy's version tells whether it was touched at all.
         if (info.pose == kNoPose) return false;
@@ -201,7 +200,6 @@ bool PhysicsState::ReadPose(uint32_t s, bool force) {
         const bool same = !force && info.source == PoseSource::Chain && p == info.position &&
                           q == info.rotation && sc == info.scale;
         info.source = PoseSource::Chain;
-        info.hierarchy = hierarchy;
         if (only) {
             info.pose = WatchPose(*only);
             info.version = poses[info.pose].version;

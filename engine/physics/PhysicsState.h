@@ -80,10 +80,9 @@ struct PhysicsState {
         uint32_t version = 0;
         uint16_t idle = 0;
         PoseSource source = PoseSource::None;
-        // On the chain: the copy of the one Transform off identity (kNoPose for none), seen at
-        // this hierarchy stamp; version is then the copy's.
+        // On the chain: the copy of the one Transform off identity (kNoPose for none); version
+        // is then the copy's. A change on the chain sets the source back to None.
         uint32_t pose = kNoPose;
-        uint64_t hierarchy = 0;
         // A sphere's settings, copied so a moving sphere's shape needs nothing from the collider.
         bool isSphere = false;
         bool centered = true;
