@@ -120,7 +120,7 @@ void PhysicsState::BuildLanes(const MovingClass& k) {
     laneItems.resize(count);
     std::fill(std::begin(lanesPresent), std::end(lanesPresent), uint64_t{0});
     for (uint32_t j = k.begin; j < k.end; ++j) {
-        const uint32_t bit = LaneBit(gGroup[j]);
+        const uint32_t bit = LaneBit(gGroup[j], gPartner[j]);
         lanesPresent[bit >> 6] |= uint64_t{1} << (bit & 63);
     }
     for (uint32_t j = k.begin; j < k.end; ++j) ++laneStart[LaneBucket(gGroup[j], gCell[j]) + 2];
@@ -217,7 +217,8 @@ void PhysicsState::LanePairs(const MovingClass& k) {
     for (uint32_t i = k.begin; i < k.end; ++i) {
         const uintptr_t g = gGroup[i], p = gPartner[i];
         // Partnered units with no group, or their own partner, meet no partnered unit.
-        if (g == 0 || g == p || !LaneMayExist(p)) continue;
+        // The opposite lane: group p, partner g.
+        if (g == 0 || g == p || !LaneMayExist(p, g)) continue;
         const int cx = static_cast<int>(gCell[i] % static_cast<uint32_t>(nx));
         const int cz = static_cast<int>(gCell[i] / static_cast<uint32_t>(nx));
         const float x = gx[i], y = gy[i], z = gz[i], r = gr[i];

@@ -59,9 +59,9 @@ struct PhysicsStats {
 // Cost: a step reads every collider's pose once and refreshes the world shapes of those that
 // moved. With at most one Transform off identity on the way to the root (a unit under a
 // pool's group), that Transform keeps a copy of its pose for the physics, which is compared
-// with the one seen last; otherwise the child's Transform::Version(). A collider that has not moved for kSettleSteps
-// steps joins the static set, whose pairs are not tested again until one of them moves.
-// Moving colliders are sorted into a flat x-z grid each step (a counting sort; y is checked
+// with the one seen last; otherwise the child's Transform::Version(). A collider that has not moved
+// for kSettleSteps steps joins the static set, whose pairs are not tested again until one of them
+// moves. Moving colliders are sorted into a flat x-z grid each step (a counting sort; y is checked
 // exactly), one grid per class: per layer, and one for colliders with a contact partner,
 // whose pairs are looked up by their partner's lane. Classes whose layers cannot meet are
 // never tested against each other. Between moving and static colliders the smaller side looks

@@ -177,14 +177,16 @@ struct PhysicsState {
     // Partnered items hashed by (group, cell), so a unit looks up only its opposite lane.
     std::vector<uint32_t> laneStart, laneItems;
     uint32_t laneMask = 0;
-    // Which groups have units in the grid, by a hash of the group: most lanes have no
+    // Which lanes (group, partner) have units in the grid, by a hash: most lanes have no
     // opposite lane, and their units skip the look-ups.
     uint64_t lanesPresent[64] = {};
-    static uint32_t LaneBit(uintptr_t group) {
-        return static_cast<uint32_t>((static_cast<uint64_t>(group) * 0x9E3779B97F4A7C15ull) >> 52);
+    static uint32_t LaneBit(uintptr_t group, uintptr_t partner) {
+        const uint64_t h = static_cast<uint64_t>(group) * 0x9E3779B97F4A7C15ull ^
+                           static_cast<uint64_t>(partner) * 0xC2B2AE3D27D4EB4Full;
+        return static_cast<uint32_t>(h >> 52);
     }
-    bool LaneMayExist(uintptr_t group) const {
-        const uint32_t bit = LaneBit(group);
+    bool LaneMayExist(uintptr_t group, uintptr_t partner) const {
+        const uint32_t bit = LaneBit(group, partner);
         return ((lanesPresent[bit >> 6] >> (bit & 63)) & 1u) != 0;
     }
     std::vector<float> scratch;
