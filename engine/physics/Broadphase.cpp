@@ -59,6 +59,7 @@ void PhysicsState::SortClasses(std::size_t n) {
     std::fill(std::begin(classOfKey), std::end(classOfKey), int8_t{-1});
     classes.clear();
     itemClass.resize(n);
+    itemCell.resize(n);
     for (std::size_t i = 0; i < n; ++i) {
         const uint32_t s = smallItems[i];
         const int key = partner[s] != 0 ? kPartneredClass : layer[s];
@@ -72,15 +73,14 @@ void PhysicsState::SortClasses(std::size_t n) {
         k.excludeAll &= exclude[s];
         k.anyTrigger = k.anyTrigger || trigger[s] != 0;
         itemClass[i] = static_cast<uint8_t>(classOfKey[key]);
+        const glm::vec4& c = smallSpheres[i];
+        itemCell[i] = static_cast<uint32_t>(CellOf(c.z, mOriginZ, mInv, mNz) * mNx +
+                                            CellOf(c.x, mOriginX, mInv, mNx));
     }
     const std::size_t buckets = classes.size() * mCells;
     cellStart.assign(buckets + 2, 0);
-    itemCell.resize(n);
     for (std::size_t i = 0; i < n; ++i) {
-        const glm::vec3& c = shapes[smallItems[i]].center;
-        const uint32_t cellIndex = static_cast<uint32_t>(CellOf(c.z, mOriginZ, mInv, mNz) * mNx +
-                                                         CellOf(c.x, mOriginX, mInv, mNx));
-        itemCell[i] = static_cast<uint32_t>(itemClass[i] * mCells) + cellIndex;
+        itemCell[i] += static_cast<uint32_t>(itemClass[i] * mCells);
         ++cellStart[itemCell[i] + 2];
     }
     for (std::size_t c = 2; c < buckets + 2; ++c) cellStart[c] += cellStart[c - 1];
@@ -93,11 +93,11 @@ void PhysicsState::SortClasses(std::size_t n) {
     for (std::size_t i = 0; i < n; ++i) {
         uint32_t at = cellStart[itemCell[i] + 1]++;
         uint32_t s = smallItems[i];
-        const WorldShape& sh = shapes[s];
-        gx[at] = sh.center.x;
-        gy[at] = sh.center.y;
-        gz[at] = sh.center.z;
-        gr[at] = sh.boundRadius;
+        const glm::vec4& sphere = smallSpheres[i];
+        gx[at] = sphere.x;
+        gy[at] = sphere.y;
+        gz[at] = sphere.z;
+        gr[at] = sphere.w;
         gslot[at] = s;
         gGroup[at] = contactGroup[s];
         gPartner[at] = partner[s];

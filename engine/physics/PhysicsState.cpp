@@ -275,6 +275,7 @@ void PhysicsState::Classify(uint32_t s) {
         return;
     }
     smallItems.push_back(s);
+    smallSpheres.push_back(glm::vec4(sh.center, r));
     gridExcludeAll &= exclude[s];
     gridLayers |= 1u << layer[s];
     maxSmallRadius = std::max(maxSmallRadius, r);
@@ -286,6 +287,7 @@ void PhysicsState::Classify(uint32_t s) {
 
 void PhysicsState::StartClassify() {
     smallItems.clear();
+    smallSpheres.clear();
     bigItems.clear();
     maxSmallRadius = 0.0f;
     radiusSum = 0.0f;

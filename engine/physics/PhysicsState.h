@@ -10,6 +10,7 @@
 
 #include <glm/gtc/quaternion.hpp>
 #include <glm/vec3.hpp>
+#include <glm/vec4.hpp>
 
 #include "engine/core/Transform.h"
 #include "engine/physics/PairTable.h"
@@ -166,6 +167,7 @@ struct PhysicsState {
     // Moving grid, rebuilt every step: items sorted by class, then cell; positions as arrays.
     // Bucket class * mCells + cell; cellStart[bucket] is its first item.
     std::vector<uint32_t> cellStart, itemCell, smallItems, bigItems;
+    std::vector<glm::vec4> smallSpheres;  // centre and bound radius of each small item
     std::vector<float> gx, gy, gz, gr;
     std::vector<uint32_t> gslot;
     std::vector<uintptr_t> gGroup, gPartner;
