@@ -18,7 +18,8 @@ ArmagedonController& ArmagedonController::Create(Engine::GameObject& parent) {
     root.GetTransform().SetLocalPosition(glm::vec3(0.0f));
     auto& strike = root.AddComponent<ArmagedonController>();
     Engine::GameObject& bomb = world.CreateGameObject("Rocket", &root);
-    bomb.GetTransform().SetLocalPosition(glm::vec3(-3.0f, 9.0f, 2.0f));
+    // Low and on the camera's side, so the plane crosses the map rather than the screen's top bar.
+    bomb.GetTransform().SetLocalPosition(glm::vec3(-2.5f, 6.0f, -1.5f));
     bomb.AddComponent<Engine::MeshRenderer>(MeshNames::kBombMesh);
     strike.rocket.Reset(&bomb);
     Engine::GameObject& plane = world.CreateGameObject("Plane", &root);
