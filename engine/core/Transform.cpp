@@ -57,17 +57,17 @@ void Transform::MarkDirty() {
 }
 
 void Transform::SetLocalPosition(const glm::vec3& p) {
-    const bool was = IsIdentity();
+    const bool was = inPhysicsChain_ && IsIdentity();
     localPosition_ = p;
     Changed(was);
 }
 void Transform::SetLocalRotation(const glm::quat& q) {
-    const bool was = IsIdentity();
+    const bool was = inPhysicsChain_ && IsIdentity();
     localRotation_ = glm::normalize(q);
     Changed(was);
 }
 void Transform::SetLocalScale(const glm::vec3& s) {
-    const bool was = IsIdentity();
+    const bool was = inPhysicsChain_ && IsIdentity();
     localScale_ = s;
     Changed(was);
 }

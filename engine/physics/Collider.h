@@ -40,6 +40,8 @@ public:
     std::uintptr_t ContactPartner() const { return contactPartner_; }
     void SetContactPartner(std::uintptr_t partner);
 
+    // Its place in the physics while registered, else -1.
+    int SlotIndex() const { return slot_; }
     // The enabled Rigidbody on this object or its nearest ancestor that has one, else nullptr.
     // Looked up when the collider or a body is enabled or disabled.
     Rigidbody* AttachedRigidbody() const { return body_; }

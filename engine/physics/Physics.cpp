@@ -93,14 +93,24 @@ void Physics::RegisterBody(Rigidbody& body) {
 void Physics::UnregisterBody(Rigidbody& body) {
     state_->UnregisterBody(body);
 }
-void Physics::ChainChanged(GameObject& object) {
+namespace {
+
+// Each registered collider's slot on the object.
+template <class F>
+void ForEachSlot(GameObject& object, F&& f) {
     for (const auto& component : object.Components())
         if (auto* collider = dynamic_cast<Collider*>(component.get());
-            collider && collider->slot_ >= 0) {
-            state_->slots[static_cast<uint32_t>(collider->slot_)].source =
-                PhysicsState::PoseSource::None;
-            state_->anyDirty = true;
-        }
+            collider && collider->SlotIndex() >= 0)
+            f(collider->SlotIndex());
+}
+
+}  // namespace
+
+void Physics::ChainChanged(GameObject& object) {
+    ForEachSlot(object, [&](int slot) {
+        state_->slots[static_cast<uint32_t>(slot)].source = PhysicsState::PoseSource::None;
+        state_->anyDirty = true;
+    });
     for (std::size_t i = 0; i < object.GetTransform().ChildCount(); ++i)
         ChainChanged(object.GetTransform().GetChild(i).GetGameObject());
 }
@@ -114,10 +124,7 @@ void Physics::ForgetPose(uint32_t watch) {
 }
 
 void Physics::LayerChanged(GameObject& object) {
-    for (const auto& component : object.Components())
-        if (auto* collider = dynamic_cast<Collider*>(component.get());
-            collider && collider->slot_ >= 0)
-            ColliderChanged(collider->slot_);
+    ForEachSlot(object, [&](int slot) { ColliderChanged(slot); });
 }
 
 void Physics::ColliderChanged(int slot) {

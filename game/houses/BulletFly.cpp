@@ -28,12 +28,17 @@ Engine::GameObject& BulletFly::BuildTemplate(Engine::GameObject& parent, float r
                              (1 << Layers::WayImpact) | (1 << Layers::Eraser) |
                              (1 << Layers::GameItem) | (1 << Layers::Warrior));
     root.AddComponent<BulletFly>();
+    AddBulletLook(root, radius);
+    return root;
+}
+
+void AddBulletLook(Engine::GameObject& root, float radius) {
     auto& trail = root.AddComponent<Engine::TrailRenderer>();
     trail.time = 0.18f;
     trail.startWidth = radius * 0.9f;
-    world.CreateGameObject("Mesh", &root)
+    root.GetWorld()
+        .CreateGameObject("Mesh", &root)
         .AddComponent<Engine::MeshRenderer>(MeshNames::kBulletMesh);
-    return root;
 }
 
 Engine::MeshRenderer* BulletFly::Mesh() const {

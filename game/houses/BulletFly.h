@@ -65,4 +65,7 @@ private:
     SubscriptionSlot despawned_;
 };
 
+// The trail and mesh every bullet wears, tower's or fortress's.
+void AddBulletLook(Engine::GameObject& root, float radius);
+
 }  // namespace Game::Houses

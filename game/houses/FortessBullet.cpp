@@ -1,5 +1,7 @@
 #include "game/houses/FortessBullet.h"
 
+#include "game/houses/BulletFly.h"
+
 #include <glm/geometric.hpp>
 
 #include "engine/core/GameObject.h"
@@ -22,11 +24,7 @@ Engine::GameObject& FortessBullet::BuildTemplate(Engine::World& world, float rad
     trigger.SetTrigger(true);
     trigger.SetExcludeLayers(~(1 << Layers::BulletAim));
     root.AddComponent<FortessBullet>();
-    auto& trail = root.AddComponent<Engine::TrailRenderer>();
-    trail.time = 0.18f;
-    trail.startWidth = radius * 0.9f;
-    world.CreateGameObject("Mesh", &root)
-        .AddComponent<Engine::MeshRenderer>(MeshNames::kBulletMesh);
+    AddBulletLook(root, radius);
     return root;
 }
 
